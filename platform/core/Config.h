@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/core/Application.h"
+#include "platform/core/Format.h"
+
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+/// Reads the packaged "config/<name>.json" into a `T` through its `from_json`, which also checks the values.
+/// Any fault is a `FormatException` that names the file.
+template <typename T>
+T LoadConfig(IFileSystem& files, const Path& packagedData, std::string_view name)
+{
+    const Path path = packagedData / "config" / (std::string(name) + ".json");
+    try {
+        return nlohmann::json::parse(files.Read(path)).get<T>();
+    } catch (const std::exception& error) {
+        throw FormatException(Format("'{0}' cannot be used: {1}", path.string(), error.what()));
+    }
+}
+
+template <typename T>
+T LoadConfig(std::string_view name)
+{
+    return LoadConfig<T>(Files(), Application::Current().PackagedDataFolder(), name);
+}
+
+} // namespace Platform

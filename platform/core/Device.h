@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+
+namespace Platform {
+
+enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
+
+/// The machine that the game runs on, and the system around it. Main thread only.
+class IDevice {
+public:
+    virtual ~IDevice() = default;
+
+    virtual std::string PlatformName() const = 0;
+    virtual std::string OperatingSystem() const = 0;
+    virtual std::string Model() const = 0;
+    virtual int MemoryMegabytes() const = 0;
+
+    /// 32 hexadecimal digits, drawn once per installation.
+    virtual std::string UniqueIdentifier() = 0;
+    virtual NetworkReachability Reachability() const = 0;
+
+    /// The selected locale: "en", "fr", "de", "it", "pt" or "es".
+    virtual std::string LocaleCode() const = 0;
+
+    /// Shows a page in the user's browser.
+    virtual void OpenUrl(const std::string& url) = 0;
+
+    /// Puts the game away without ending it, which pauses it.
+    virtual void GoToHomeScreen() = 0;
+};
+
+} // namespace Platform

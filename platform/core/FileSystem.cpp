@@ -1,0 +1,163 @@
+#include "platform/core/FileSystem.h"
+
+#include "platform/core/Format.h"
+#include "platform/core/Log.h"
+#include "platform/core/ScopeExit.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::error_code LastError()
+{
+    return {errno, std::generic_category()};
+}
+
+void Check(std::error_code error, std::string_view verb, const Path& path)
+{
+    if (error)
+        throw IoException(Format("Could not {0} '{1}': {2}", verb, path.string(), error.message()));
+}
+
+} // namespace
+
+void IFileSystem::Replace(const Path& path, ByteView bytes, FileAccess access)
+{
+    const Path temporary = TemporaryPathFor(path);
+    try {
+        Write(temporary, bytes, access);
+        Rename(temporary, path);
+    } catch (const IoException&) {
+        try {
+            Remove(temporary);
+        } catch (const IoException& error) {
+            Log::Warning(error.what());
+        }
+        throw;
+    }
+}
+
+Path TemporaryPathFor(const Path& path)
+{
+    return Path(path) += ".tmp";
+}
+
+bool DiskFileSystem::Exists(const Path& path)
+{
+    std::error_code error;
+    const bool exists = fs::exists(path, error);
+    Check(error, "look for", path);
+    return exists;
+}
+
+Bytes DiskFileSystem::Read(const Path& path)
+{
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
+        const std::error_code error = LastError();
+        std::error_code ignored;
+        if (error == std::errc::no_such_file_or_directory &&
+            (!path.has_parent_path() || fs::is_directory(path.parent_path(), ignored)))
+            throw FileNotFoundException(Format("Could not find file '{0}'", path.string()));
+        Check(error, "read", path);
+    }
+    const ScopeExit release([file] { close(file); });
+
+    // The size is a hint only: pipes and the files of /proc report none.
+    struct stat status{};
+    fstat(file, &status);
+    Bytes bytes(S_ISREG(status.st_mode) ? status.st_size + 1 : 1);
+    for (std::size_t size = 0;;) {
+        if (size == bytes.size())
+            bytes.resize(size * 2);
+        const ssize_t count = TEMP_FAILURE_RETRY(read(file, bytes.data() + size, bytes.size() - size));
+        if (count < 0)
+            Check(LastError(), "read", path);
+        if (count == 0) {
+            bytes.resize(size);
+            return bytes;
+        }
+        size += count;
+    }
+}
+
+void DiskFileSystem::Write(const Path& path, ByteView bytes, FileAccess access)
+{
+    // A leftover of the same name would keep its access rights.
+    unlink(path.c_str());
+    const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
+    const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (file < 0)
+        Check(LastError(), "write", path);
+    const ScopeExit release([file] { close(file); });
+
+    while (!bytes.empty()) {
+        const ssize_t count = TEMP_FAILURE_RETRY(write(file, bytes.data(), bytes.size()));
+        if (count < 0)
+            Check(LastError(), "write", path);
+        bytes = bytes.subspan(count);
+    }
+    if (durability_ == Durability::Synced && fsync(file) != 0)
+        Check(LastError(), "write", path);
+}
+
+void DiskFileSystem::Rename(const Path& from, const Path& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);
+    Check(error, "rename", from);
+}
+
+void DiskFileSystem::Link(const Path& from, const Path& to)
+{
+    std::error_code error;
+    fs::create_hard_link(from, to, error);
+    Check(error, "link", from);
+}
+
+void DiskFileSystem::Remove(const Path& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    Check(error, "remove", path);
+}
+
+void DiskFileSystem::CreateFolders(const Path& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    Check(error, "create", path);
+}
+
+std::vector<Path> DiskFileSystem::List(const Path& folder)
+{
+    std::vector<Path> paths;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+        paths.push_back(entry->path());
+    if (error != std::errc::no_such_file_or_directory)
+        Check(error, "list", folder);
+    std::ranges::sort(paths);
+    return paths;
+}
+
+std::optional<std::uint64_t> DiskFileSystem::AvailableBytes(const Path& path)
+{
+    std::error_code error;
+    const fs::space_info space = fs::space(path, error);
+    return error ? std::nullopt : std::optional<std::uint64_t>(space.available);
+}
+
+Path FindPackagedDataFolder()
+{
+    return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share" / "pelko";
+}
+
+} // namespace Platform

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/core/Bytes.h"
+#include "platform/core/Exceptions.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Platform {
+
+using Path = std::filesystem::path;
+
+enum class FileAccess { Default, OwnerOnly };
+
+/// Every file operation of the game, so that a test can fail any one of them. Any thread may call it.
+/// A failure is an `IoException`.
+class IFileSystem {
+public:
+    virtual ~IFileSystem() = default;
+
+    virtual bool Exists(const Path& path) = 0;
+
+    /// Throws `FileNotFoundException` if the folder exists and the file does not.
+    virtual Bytes Read(const Path& path) = 0;
+
+    /// Writes a new file through to the disk. An interruption leaves a part of it: stored data uses `Replace`.
+    virtual void Write(const Path& path, ByteView bytes, FileAccess access) = 0;
+
+    /// Replaces `to` in one step.
+    virtual void Rename(const Path& from, const Path& to) = 0;
+
+    /// Gives the file `from` the second name `to`, which must be free.
+    virtual void Link(const Path& from, const Path& to) = 0;
+
+    /// Removes a file, or a folder with all in it. A path that does not exist is no error.
+    virtual void Remove(const Path& path) = 0;
+
+    virtual void CreateFolders(const Path& path) = 0;
+
+    /// The paths in a folder, sorted; none if it does not exist.
+    virtual std::vector<Path> List(const Path& folder) = 0;
+
+    /// The free space where `path` lies, if it can be told.
+    virtual std::optional<std::uint64_t> AvailableBytes(const Path& path) = 0;
+
+    std::string ReadText(const Path& path) { return std::string(AsText(Read(path))); }
+
+    /// Replaces the file atomically: whenever the process stops, it has its old content or the new.
+    /// One writer at a time for a path; its folder must exist.
+    void Replace(const Path& path, ByteView bytes, FileAccess access = FileAccess::Default);
+};
+
+/// The name under which the next content of `path` is written.
+Path TemporaryPathFor(const Path& path);
+
+class DiskFileSystem : public IFileSystem {
+public:
+    /// Tests skip the wait for the disk, which only matters when the power fails.
+    enum class Durability { Synced, Unsynced };
+
+    explicit DiskFileSystem(Durability durability = Durability::Synced) : durability_(durability) {}
+
+    bool Exists(const Path& path) override;
+    Bytes Read(const Path& path) override;
+    void Write(const Path& path, ByteView bytes, FileAccess access) override;
+    void Rename(const Path& from, const Path& to) override;
+    void Link(const Path& from, const Path& to) override;
+    void Remove(const Path& path) override;
+    void CreateFolders(const Path& path) override;
+    std::vector<Path> List(const Path& folder) override;
+    std::optional<std::uint64_t> AvailableBytes(const Path& path) override;
+
+private:
+    Durability durability_;
+};
+
+/// The read-only data that comes with the program: "../share/pelko" from the running executable.
+Path FindPackagedDataFolder();
+
+} // namespace Platform

@@ -1,0 +1,108 @@
+#include "platform/core/Preferences.h"
+
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+namespace Platform {
+namespace {
+
+template <typename T>
+bool Fits(const nlohmann::json& number)
+{
+    const auto value = number.get<double>();
+    return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
+} // namespace
+
+Preferences::Preferences(IFileSystem& files, const Path& folder)
+    : files_(files), path_(folder / "preferences.json"), backupPath_(folder / "preferences.json.bak")
+{
+    isFileSound_ = TryLoad(path_);
+    if (!isFileSound_)
+        isDirty_ = TryLoad(backupPath_);
+}
+
+void Preferences::DeleteKey(std::string_view key)
+{
+    if (const auto entry = values_.find(key); entry != values_.end()) {
+        values_.erase(entry);
+        isDirty_ = true;
+    }
+}
+
+void Preferences::Save()
+{
+    if (!isDirty_)
+        return;
+    try {
+        const Path temporary = TemporaryPathFor(path_);
+        files_.Write(temporary, AsBytes(Serialize()), FileAccess::Default);
+        KeepBackup();
+        files_.Rename(temporary, path_);
+        isDirty_ = false;
+        isFileSound_ = true;
+    } catch (const IoException& error) {
+        Log::Error("The preferences were not saved: {0}", error.what());
+    }
+}
+
+void Preferences::Set(std::string_view key, Value value)
+{
+    const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
+    if (isNew || entry->second != value) {
+        entry->second = std::move(value);
+        isDirty_ = true;
+    }
+}
+
+bool Preferences::TryLoad(const Path& path)
+{
+    try {
+        const auto document = nlohmann::json::parse(files_.Read(path), nullptr, false);
+        if (!document.is_object())
+            throw FormatException("It is not a JSON object.");
+
+        for (const auto& [key, value] : document.items()) {
+            if (value.is_string())
+                values_[key] = value.get<std::string>();
+            else if (value.is_number_integer() && Fits<int>(value))
+                values_[key] = value.get<int>();
+            else if (value.is_number_float() && Fits<float>(value))
+                values_[key] = value.get<float>();
+        }
+        return true;
+    } catch (const FileNotFoundException&) {
+        return false;
+    } catch (const std::runtime_error& error) {
+        Log::Error("'{0}' cannot be used and is set aside: {1}", path.string(), error.what());
+        Log::Guard([&] { files_.Rename(path, Path(path) += ".damaged"); });
+        return false;
+    }
+}
+
+std::string Preferences::Serialize() const
+{
+    auto document = nlohmann::json::object();
+    for (const auto& [key, value] : values_)
+        std::visit([&](const auto& held) { document[key] = held; }, value);
+    return document.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + '\n';
+}
+
+void Preferences::KeepBackup()
+{
+    if (!isFileSound_)
+        return;
+    try {
+        // A second name, not a rename, so that the file itself is never absent.
+        files_.Remove(backupPath_);
+        files_.Link(path_, backupPath_);
+    } catch (const IoException& error) {
+        Log::Warning("The previous preferences were not kept: {0}", error.what());
+    }
+}
+
+} // namespace Platform

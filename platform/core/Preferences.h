@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/core/FileSystem.h"
+
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Platform {
+
+/// The key-value store of the player's data: "preferences.json", one flat object. Main thread only.
+///
+/// Changes are kept in memory until `Save`, which stores all of them or none. A key that holds another type reads as
+/// the default. No member throws for the disk's sake: a failure is logged, and the next `Save` tries again.
+class Preferences {
+public:
+    /// Loads the file. One that cannot be used is set aside as "preferences.json.damaged", and the content of the
+    /// save before it, "preferences.json.bak", is used.
+    Preferences(IFileSystem& files, const Path& folder);
+
+    bool HasKey(std::string_view key) const { return values_.contains(key); }
+    int GetInt(std::string_view key, int fallback = 0) const { return Get(key, fallback); }
+    float GetFloat(std::string_view key, float fallback = 0) const { return Get(key, fallback); }
+    std::string GetString(std::string_view key, std::string fallback = {}) const
+    {
+        return Get(key, std::move(fallback));
+    }
+
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key);
+
+    /// Writes the file if anything changed.
+    void Save();
+
+private:
+    using Value = std::variant<int, float, std::string>;
+
+    template <typename T>
+    T Get(std::string_view key, T fallback) const
+    {
+        const auto entry = values_.find(key);
+        const T* value = entry == values_.end() ? nullptr : std::get_if<T>(&entry->second);
+        return value ? *value : std::move(fallback);
+    }
+
+    void Set(std::string_view key, Value value);
+    bool TryLoad(const Path& path);
+    std::string Serialize() const;
+    void KeepBackup();
+
+    IFileSystem& files_;
+    Path path_;
+    Path backupPath_;
+    std::map<std::string, Value, std::less<>> values_;
+    bool isDirty_ = false;
+    bool isFileSound_ = false;
+};
+
+} // namespace Platform

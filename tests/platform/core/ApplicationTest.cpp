@@ -1,0 +1,107 @@
+#include "platform/core/Waits.h"
+#include "tests/support/core/TestApplication.h"
+
+#include <gmock/gmock.h>
+
+namespace Platform {
+namespace {
+
+using namespace Testing;
+using testing::ElementsAre;
+
+Task<> NoteAt(FramePoint point, std::string note, std::vector<std::string>* notes)
+{
+    co_await Yield(point);
+    notes->push_back(note);
+}
+
+TEST(FrameLoop, RunsItsPointsAndHooksInOrderWithinOneFrame)
+{
+    TestApplication app;
+    std::vector<std::string> notes;
+    TaskScope scope;
+    scope.Spawn(NoteAt(FramePoint::Last, "last", &notes));
+    scope.Spawn(NoteAt(FramePoint::AfterLateUpdate, "after late", &notes));
+    scope.Spawn(NoteAt(FramePoint::EndOfUpdate, "end of update", &notes));
+    scope.Spawn(NoteAt(FramePoint::Update, "update", &notes));
+    const auto update = Frames().OnUpdate.Subscribe([&] { scope.Spawn(NoteAt(FramePoint::Update, "next", &notes)); });
+    const auto late = Frames().OnLateUpdate.Subscribe([&] { notes.emplace_back("late"); });
+    Frames().Post([&] { notes.emplace_back("posted"); });
+
+    app.Step();
+    EXPECT_THAT(notes, ElementsAre("posted", "update", "end of update", "late", "after late", "last"));
+}
+
+TEST(FrameLoop, EachDelayFollowsItsOwnClock)
+{
+    TestApplication app;
+    Frames().SetTimeScale(0.5);
+    const auto scaled = Delay(1s);
+    const auto unscaled = Delay(1s, TimeKind::Unscaled);
+    const auto wall = Delay(1s, TimeKind::WallClock);
+
+    app.App().SetPaused(true);
+    app.RunFor(5s);
+    EXPECT_TRUE(wall.IsDone());
+    app.App().SetPaused(false);
+
+    app.RunFor(1s - TestApplication::FrameDuration);
+    EXPECT_FALSE(unscaled.IsDone());
+    app.Step();
+    EXPECT_TRUE(unscaled.IsDone());
+    EXPECT_FALSE(scaled.IsDone());
+    app.RunFor(1s);
+    EXPECT_TRUE(scaled.IsDone());
+}
+
+TEST(Application, QuittingWaitsForTheSavesButNotForEver)
+{
+    TestApplication app;
+    const auto saveAfter = [](Seconds delay, std::string key) -> Task<> {
+        co_await Delay(delay, TimeKind::WallClock);
+        Prefs().SetInt(key, 1);
+    };
+    const auto onPause = Frames().OnPause.Subscribe([&](bool) {
+        app.App().Saves().Spawn(saveAfter(1s, "quick"));
+        app.App().Saves().Spawn(saveAfter(1h, "stuck"));
+    });
+
+    app.Relaunch();
+    EXPECT_TRUE(Prefs().HasKey("quick"));
+    EXPECT_FALSE(Prefs().HasKey("stuck"));
+}
+
+TEST(Application, EndsItsObjectsInReverseOrderAndMakesThemAnewAfterARelaunch)
+{
+    struct Inner {
+        int Value = 0;
+    };
+    struct Outer {
+        Inner& Used = Application::Current().Get<Inner>();
+        ~Outer() { EXPECT_EQ(Application::Current().Find<Inner>(), &Used); }
+    };
+
+    TestApplication app;
+    app.App().Get<Outer>().Used.Value = 1;
+    EXPECT_EQ(app.App().Get<Inner>().Value, 1);
+    app.Relaunch();
+    EXPECT_EQ(app.App().Get<Inner>().Value, 0);
+}
+
+TEST(Settings, RefusesWhatCannotBeUsedAndThenChangesNothing)
+{
+    TestApplication app;
+    for (const char* address : {"https://example.org/v1/event", "http://127.0.0.1:80", "http://[::1]:8/x", ""}) {
+        app.Settings.Overlay(Format(R"({{"analyticsUrl": "{0}", "unknown": 1}})", address));
+        EXPECT_EQ(app.Settings.GetString("analyticsUrl"), address);
+    }
+    for (const char* value : {"3", "null", "[", R"("http://example.org")", R"("http://127.0.0.1.example.org")",
+                              R"("http://localhost@example.org")", R"("file:///etc")"}) {
+        const auto text = Format(R"({{"analyticsUrl": "https://a.example", "userServiceUrl": {0}}})", value);
+        EXPECT_THROW(app.Settings.Overlay(text), FormatException) << value;
+        EXPECT_EQ(app.Settings.GetString("analyticsUrl"), "");
+    }
+}
+
+} // namespace
+} // namespace Platform

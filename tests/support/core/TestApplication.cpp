@@ -1,0 +1,87 @@
+#include "tests/support/core/TestApplication.h"
+
+#include <thread>
+
+namespace Testing {
+
+using namespace Platform;
+
+TestApplication::TestApplication(TestOptions options)
+    : Settings(Files, FindPackagedDataFolder()), options_(options), seeds_(options.Seed)
+{
+    CreateApplication();
+}
+
+TestApplication::~TestApplication() = default;
+
+void TestApplication::Step(Seconds frameDuration)
+{
+    // Real threads need real time: without it, the virtual clock would run out while they work.
+    if (steppedPool_)
+        steppedPool_->RunJobs();
+    else
+        std::this_thread::sleep_for(1ms);
+    Web.Settle();
+    Clock.Advance(frameDuration);
+    RunFrame();
+}
+
+void TestApplication::RunFor(Seconds duration)
+{
+    for (auto frames = std::lround(duration / FrameDuration); frames > 0; --frames)
+        Step();
+}
+
+bool TestApplication::RunUntil(const std::function<bool()>& condition, Seconds limit)
+{
+    for (Seconds passed{}; !condition(); passed += FrameDuration) {
+        if (passed >= limit)
+            return false;
+        Step();
+    }
+    return true;
+}
+
+void TestApplication::Close(Exit exit)
+{
+    if (exit == Exit::Orderly)
+        application_->Quit([this] { Step(); });
+    else
+        Files.StopAt(0);
+    application_.reset();
+    steppedPool_ = nullptr;
+    if (exit == Exit::Killed)
+        Files.Heal();
+}
+
+void TestApplication::Launch()
+{
+    CreateApplication();
+    OnLaunched();
+}
+
+void TestApplication::CreateApplication()
+{
+    std::unique_ptr<IThreadPool> pool;
+    if (options_.UsesRealThreads) {
+        pool = std::make_unique<ThreadPool>(4);
+    } else {
+        auto stepped = std::make_unique<SteppedThreadPool>();
+        steppedPool_ = stepped.get();
+        pool = std::move(stepped);
+    }
+
+    Clock.Restart();
+    application_ = std::make_unique<Application>(Environment{.Clock = Clock,
+                                                             .Files = Files,
+                                                             .Web = Web,
+                                                             .Device = Device,
+                                                             .Monitoring = Monitoring,
+                                                             .Settings = Settings,
+                                                             .PersistentData = folder_.Path(),
+                                                             .PackagedData = FindPackagedDataFolder(),
+                                                             .Seed = seeds_.NextBits()},
+                                                 std::move(pool));
+}
+
+} // namespace Testing

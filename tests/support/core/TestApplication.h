@@ -1,0 +1,93 @@
+#pragma once
+
+#include "platform/core/Application.h"
+#include "tests/support/core/CapturedLog.h"
+#include "tests/support/core/FaultyFileSystem.h"
+#include "tests/support/core/SteppedThreadPool.h"
+#include "tests/support/core/TemporaryFolder.h"
+#include "tests/support/core/TestDevice.h"
+#include "tests/support/core/TestWebClient.h"
+#include "tests/support/core/VirtualClock.h"
+
+namespace Testing {
+
+using namespace std::chrono_literals;
+
+struct TestOptions {
+    std::uint64_t Seed = 1;
+
+    /// Real pool threads, for tests of data races. Runs then no longer repeat exactly.
+    bool UsesRealThreads = false;
+};
+
+enum class Exit {
+    Orderly,
+    Killed ///< Nothing more reaches the disk.
+};
+
+/// A running application without a window, on a virtual clock and a data folder of its own.
+/// Declare it before the objects and tasks that use it.
+class TestApplication {
+public:
+    static constexpr Platform::Seconds FrameDuration{1.0 / 60};
+
+    explicit TestApplication(TestOptions options = {});
+    virtual ~TestApplication();
+
+    Platform::Application& App() { return *application_; }
+    const Platform::Path& DataFolder() const { return folder_.Path(); }
+    SteppedThreadPool& Pool() { return *steppedPool_; }
+
+    /// Finishes the pool's work and the requests under way, moves the clock and runs one frame.
+    void Step(Platform::Seconds frameDuration = FrameDuration);
+    void RunFor(Platform::Seconds duration);
+
+    /// Runs frames until `condition` holds, and tells whether it did within `limit` of virtual time.
+    [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, Platform::Seconds limit = 120s);
+
+    /// Runs frames until `task` ends, and gives its result or throws its error.
+    template <typename T>
+    T Await(Platform::Task<T> task, Platform::Seconds limit = 120s)
+    {
+        if (!RunUntil([&task] { return task.IsDone(); }, limit))
+            throw std::logic_error("The task did not end in time.");
+        return task.TakeResult();
+    }
+
+    /// Ends the application. Between this and `Launch` a test may change the stored files.
+    void Close(Exit exit = Exit::Orderly);
+
+    /// Starts a new application on the same data folder.
+    void Launch();
+
+    void Relaunch(Exit exit = Exit::Orderly)
+    {
+        Close(exit);
+        Launch();
+    }
+
+    CapturedLog Log;
+    VirtualClock Clock;
+    FaultyFileSystem Files;
+    TestWebClient Web;
+    TestDevice Device;
+    TestMonitoring Monitoring;
+    Platform::Settings Settings;
+
+protected:
+    /// For a subclass that adds to the application. Its constructor makes the first call of `OnLaunched` itself.
+    virtual void OnLaunched() {}
+    virtual void RunFrame() { application_->Frames().RunFrame(); }
+    bool IsRunning() const { return application_ != nullptr; }
+
+private:
+    void CreateApplication();
+
+    TestOptions options_;
+    Platform::Random seeds_;
+    TemporaryFolder folder_;
+    SteppedThreadPool* steppedPool_ = nullptr;
+    std::unique_ptr<Platform::Application> application_;
+};
+
+} // namespace Testing
