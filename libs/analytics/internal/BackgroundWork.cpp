@@ -76,6 +76,14 @@ Task<> BackgroundWork::Flush()
         preferences_.RetryFailedWrite();
         co_await SavePreferences();
     }
+    if (saver_.HasUnsavedEvents())
+        retry_ = RetryFlush(livingTokenSource_.Token());
+}
+
+Task<> BackgroundWork::RetryFlush(CancellationToken token)
+{
+    co_await Delay(SaveDelay, TimeKind::WallClock, std::move(token));
+    SaveIfDisabled();
 }
 
 } // namespace Tamrin::Analytics

@@ -24,6 +24,7 @@ public:
 private:
     Platform::Task<> SavePreferences();
     Platform::Task<> Flush();
+    Platform::Task<> RetryFlush(Platform::CancellationToken token);
 
     BatchManager& batches_;
     Preferences& preferences_;
@@ -38,6 +39,7 @@ private:
 
     /// Cancels the work of the present state, enabled or disabled, when the other begins.
     Platform::CancellationSource livingTokenSource_;
+    Platform::Task<> retry_;
     Platform::TaskScope tasks_;
 };
 

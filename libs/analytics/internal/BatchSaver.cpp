@@ -66,6 +66,11 @@ Task<> BatchSaver::Flush(CancellationToken token)
         co_await SaveCurrentBatchAsync(token, true);
 }
 
+bool BatchSaver::HasUnsavedEvents() const
+{
+    return !backlog_.Unwritten.empty() || (batches_.DirtyWithFile && batches_.HasEvents());
+}
+
 Task<bool> BatchSaver::SaveCurrentBatchAsync(CancellationToken token, bool createNewBatch)
 {
     const auto pass = co_await passLock_.Acquire();

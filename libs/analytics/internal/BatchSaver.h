@@ -21,6 +21,9 @@ public:
     /// For when no pass may follow: what the disk does not take is offered to the service, the open batch too.
     Platform::Task<> Flush(Platform::CancellationToken token);
 
+    /// Whether an event is in memory only.
+    bool HasUnsavedEvents() const;
+
 private:
     /// Whether it was time for a cut, even if there was nothing to cut.
     Platform::Task<bool> SaveCurrentBatchAsync(Platform::CancellationToken token, bool createNewBatch);

@@ -2,7 +2,7 @@
 #include "platform/core/Encoding.h"
 #include "platform/core/Format.h"
 #include "platform/core/Gzip.h"
-#include "tests/libs/analytics/AnalyticsApp.h"
+#include "tests/support/analytics/AnalyticsApp.h"
 
 namespace {
 

@@ -1,7 +1,9 @@
 #include "libs/analytics/internal/BatchSaver.h"
 #include "libs/analytics/internal/BatchSender.h"
 #include "libs/analytics/internal/BatchManager.h"
-#include "tests/libs/analytics/AnalyticsApp.h"
+#include "tests/support/analytics/AnalyticsApp.h"
+
+#include <set>
 
 namespace {
 
@@ -121,7 +123,7 @@ TEST(AnalyticsDelivery, NoSingleFailedFileOperationLosesAnEvent)
             app.Restart();
         }
         app.RunFor(18s);
-        ASSERT_THAT(app.ArrivedEvents(), IsSupersetOf({"a", "b"})) << "operation " << operation;
+        ASSERT_THAT(app.ArrivedEvents(), IsSupersetOf({"a", "b"})) << "operation " << operation << PrintToString(app.Monitoring.Messages()) << PrintToString(app.Log.Lines());
         if (app.Files.FailureCount() == 0)
             break;
     }
@@ -132,7 +134,7 @@ void PlayThroughTrouble(TestOptions options, int rounds, Seconds frame)
 {
     AnalyticsApp app(options);
     Random random(options.Seed);
-    std::vector<std::string> owed;
+    std::set<int> owed;
     const auto run = [&](Seconds duration) {
         for (Seconds passed{}; passed < duration; passed += frame)
             app.Step(frame);
@@ -146,8 +148,8 @@ void PlayThroughTrouble(TestOptions options, int rounds, Seconds frame)
 
     app.Start();
     for (int round = 0; round < rounds; ++round) {
-        owed.push_back(std::to_string(round) + std::string(random.Next(1500), '.'));
-        app.Logger->CustomEvent(owed.back(), true);
+        owed.insert(round);
+        app.Logger->CustomEvent(std::to_string(round) + std::string(random.Next(1500), '.'), true);
         run(frame * random.Next(60));
         switch (random.Next(10)) {
         case 0: app.App().SetPaused(true); break;
@@ -172,15 +174,18 @@ void PlayThroughTrouble(TestOptions options, int rounds, Seconds frame)
     app.Status = 200;
     app.SetOnline(true);
     app.Restart();
-    for (int i = 0; i < 100 && !Value(app.ArrivedEvents(), IsSupersetOf(owed)); ++i)
-        run(10s);
-    EXPECT_THAT(app.ArrivedEvents(), IsSupersetOf(owed)) << "seed " << options.Seed;
+    for (int i = 0; i < 100 && !owed.empty(); ++i) {
+        run(5s);
+        for (const std::string& name : app.ArrivedEvents())
+            owed.erase(std::stoi(name));
+    }
+    EXPECT_THAT(owed, IsEmpty()) << "seed " << options.Seed;
     EXPECT_THAT(app.Log.Errors(), IsEmpty());
 }
 
 TEST(AnalyticsDelivery, EveryEventArrivesThroughPausesOutagesAFullDiskAndRelaunches)
 {
-    for (std::uint64_t seed = 1; seed <= 12; ++seed)
+    for (std::uint64_t seed = 1; seed <= 200; ++seed)
         PlayThroughTrouble({.Seed = seed}, 80, TestApplication::FrameDuration);
 }
 

@@ -1,7 +1,7 @@
 #include "libs/analytics/ParameterListPool.h"
 #include "libs/analytics/internal/AnalyticsBehaviour.h"
 #include "platform/core/Gzip.h"
-#include "tests/libs/analytics/AnalyticsApp.h"
+#include "tests/support/analytics/AnalyticsApp.h"
 
 namespace {
 
