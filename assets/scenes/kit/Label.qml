@@ -9,9 +9,9 @@ Text {
 
     text: textId ? Texts.get(textId) : ""
     color: Theme.text
-    font.family: Theme.fontFamily
+    font.family: bold ? Theme.boldFamily : Theme.mediumFamily
     font.pixelSize: size
-    font.styleName: bold ? "Bold" : "Medium"
+    font.bold: bold
     font.hintingPreference: Font.PreferNoHinting
     fontSizeMode: wrapMode === Text.NoWrap ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: 20

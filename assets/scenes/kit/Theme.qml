@@ -26,7 +26,8 @@ QtObject {
     readonly property color computerText: dark ? "#FF8F6B" : computer
     readonly property color vortexText: dark ? "#B596FA" : vortex
 
-    readonly property string fontFamily: "Quicksand"
+    readonly property string boldFamily: "Quicksand"
+    readonly property string mediumFamily: "Quicksand Medium"
     readonly property int titleSize: 72
     readonly property int buttonSize: 52
     readonly property int bodySize: 44
