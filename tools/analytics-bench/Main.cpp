@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <thread>
 
 namespace {
 
@@ -36,9 +37,9 @@ void Print(std::string_view name, std::vector<double> times)
 int Run(const std::vector<std::string>& arguments)
 {
     const Platform::CommandLine commandLine(arguments, {.Options = {"--events"}});
-    const auto count = commandLine.GetNumber("--events", 1, 10'000'000, 20'000);
+    const auto count = commandLine.GetNumber("--events", 1, 10'000'000, 3000);
 
-    Testing::TestApplication app;
+    Testing::TestApplication app({.UsesRealThreads = true});
     const auto logger = EventLoggerBuilder::Build("", true, "user");
     ParameterListPool pool;
 
@@ -46,16 +47,20 @@ int Run(const std::vector<std::string>& arguments)
     std::vector<double> events;
     for (int turn = 0; turn < count; ++turn) {
         events.push_back(MicrosecondsOf([&] {
-            logger->UserPlay("1", 1, "Normal", "Play", "",
-                             pool.Get(NameValue("turn", turn), NameValue("ai_level", 1200.0F), NameValue("ai_mode", 0)));
+            logger->UserPlay(
+                "1", 1, "Normal", "Play", "",
+                pool.Get(NameValue("turn", turn), NameValue("ai_level", 1200.0F), NameValue("ai_mode", 0)));
         }));
-        app.RunFor(100ms);
+        app.Step(100ms);
     }
     Print("event", std::move(events));
 
-    app.RunFor(20s);
-    std::vector<double> frames(36'000);
-    std::ranges::generate(frames, [&] { return MicrosecondsOf([&] { app.Step(); }); });
+    std::vector<double> frames(3600);
+    for (double& time : frames) {
+        std::this_thread::sleep_for(500us);
+        app.Clock.Advance(Testing::TestApplication::FrameDuration);
+        time = MicrosecondsOf([] { Platform::Frames().RunFrame(); });
+    }
     Print("idle frame", std::move(frames));
     return 0;
 }

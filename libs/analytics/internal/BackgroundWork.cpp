@@ -31,8 +31,8 @@ void BackgroundWork::Enable()
     isEnabled_ = true;
     livingTokenSource_ = {};
     const CancellationToken token = livingTokenSource_.Token();
-    tasks_.Spawn(TaskHelper::RunLoopTask(SaveDelay, token, &log_,
-                                         std::bind_front(&BatchSaver::SaveBatchLoopAction, &saver_)));
+    tasks_.Spawn(
+        TaskHelper::RunLoopTask(SaveDelay, token, &log_, std::bind_front(&BatchSaver::SaveBatchLoopAction, &saver_)));
     tasks_.Spawn(TaskHelper::RunLoopTask(BookkeepingDelay, token, &log_,
                                          [this](int, const CancellationToken&) { return SavePreferences(); }));
     tasks_.Spawn(TaskHelper::RunLoopTask(SendRhythm, token, &log_, [this](int, CancellationToken passToken) {

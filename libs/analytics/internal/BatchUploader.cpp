@@ -40,7 +40,8 @@ void LogError(int statusCode, std::string_view error)
 BatchUploader::BatchUploader(std::string apiKey, bool isProductionMode, LogHelper& log)
     : apiKey_(std::move(apiKey)),
       isProductionMode_(isProductionMode),
-      address_(Application::Current().Settings().GetString(isProductionMode ? "analyticsUrl" : "analyticsDevelopmentUrl")),
+      address_(
+          Application::Current().Settings().GetString(isProductionMode ? "analyticsUrl" : "analyticsDevelopmentUrl")),
       hash_(SharedRandom().Next(std::numeric_limits<int>::max())),
       log_(log)
 {}

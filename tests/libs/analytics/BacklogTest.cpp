@@ -178,11 +178,11 @@ TEST(AnalyticsRhythm, TheDelayMovesAFifthOfTheWayAndAFailedPassCountsAsAnError)
     TestApplication app;
     LogHelper log;
     std::vector<double> times;
-    const auto loop = TaskHelper::RunLoopTask(
-        Rhythm, {}, &log, [&](int, const CancellationToken&) -> Task<TaskHelper::TaskRhythmTarget> {
-            times.push_back(app.Clock.SinceStartup().count());
-            throw IoException("broken");
-        });
+    const auto loop = TaskHelper::RunLoopTask(Rhythm, {}, &log,
+                                              [&](int, const CancellationToken&) -> Task<TaskHelper::TaskRhythmTarget> {
+                                                  times.push_back(app.Clock.SinceStartup().count());
+                                                  throw IoException("broken");
+                                              });
     app.RunFor(25s);
     log.WriteOut();
     EXPECT_THAT(times, Pointwise(DoubleNear(0.05), {3.0, 11.4, 24.12}));
