@@ -44,8 +44,11 @@ void GatherEnglish(const SourceFolder& sources, Vocabulary& vocabulary)
     const Frequencies usage = sources.Usage({"en_US", "en_GB"});
     const auto add = [&](const std::vector<std::string>& categories, std::uint8_t lowestLevel) {
         for (const auto& [word, size] : sources.Scowl(categories, LargestSize)) {
-            if (IsLowerCase(word) && word.size() <= LongestWord)
-                vocabulary.Add(word, StemOf(word, vocabulary), std::max(lowestLevel, LevelOf(size, usage.Rank(word))));
+            if (!IsLowerCase(word) || word.size() > LongestWord)
+                continue;
+            const std::uint8_t level = std::max(lowestLevel, LevelOf(size, usage.Rank(word)));
+            if (level != Levels::Obscure || !usage.IsMostlyName(word))
+                vocabulary.Add(word, StemOf(word, vocabulary), level);
         }
     };
     add({"english-words", "american-words", "british-words", "british_z-words"}, Levels::Everyday);

@@ -7,15 +7,11 @@ namespace {
 
 using Entry = Hunspell::Entry;
 
-/// Shorter words that only a plain list has are mostly abbreviations and dialect.
-constexpr std::size_t ShortestListedWord = 5;
-
 /// Tells nouns from names, which the spelling dictionary does not.
 class NounJudge {
 public:
     NounJudge(const SourceFolder& sources, const Hunspell& dictionary, const GermanGlossary& glossary)
-        : glossary_(glossary),
-          englishNames_(sources.Scowl({"english-upper", "english-proper-names", "american-upper"}, 80))
+        : glossary_(glossary), englishNames_(sources.EnglishNames())
     {
         constexpr TextView EndsCompound = u"z";
         for (const Entry& entry : dictionary.Entries()) {
@@ -30,11 +26,10 @@ public:
             return true;
         if (glossary_.Names.contains(entry.Stem))
             return false;
-        // A name takes a genitive "s" and no other ending.
+        // A name takes no ending but the genitive "s", and seldom ends a compound.
         constexpr TextView NounEndings = u"PNEFpqJ";
-        if (entry.Flags.find_first_of(NounEndings) != TextView::npos)
-            return true;
-        return compoundEnds_.contains(ToLower(entry.Stem)) && !englishNames_.contains(entry.Stem);
+        return entry.Flags.find_first_of(NounEndings) != TextView::npos ||
+               (compoundEnds_.contains(ToLower(entry.Stem)) && !englishNames_.contains(entry.Stem));
     }
 
 private:
@@ -47,13 +42,13 @@ private:
 
 void GatherGerman(const SourceFolder& sources, Vocabulary& vocabulary)
 {
-    const Hunspell dictionary = sources.Dictionary("de_DE");
+    const Hunspell dictionary = sources.Dictionary("de_DE", vocabulary.ExtraStems());
     const GermanGlossary glossary = GermanGlossary::Parse(sources.GermanEnglishDictionary());
     const NounJudge judge(sources, dictionary, glossary);
-    const Grader grader(sources, sources.Usage({"de_DE"}, Frequencies::Capitals::Ranked));
+    Grader grader(sources, sources.Usage({"de_DE"}, Frequencies::Capitals::Ranked), vocabulary);
     const auto add = [&](TextView spelling, TextView stem, Kinship kinship) {
         if (IsLowerCase(spelling) || IsCapitalised(spelling))
-            vocabulary.Add(spelling, stem, grader.Level(spelling, stem, kinship));
+            grader.Add(spelling, stem, kinship);
     };
 
     TextSet judged;

@@ -1,11 +1,10 @@
 #include "tools/lexicon/recipes/Grader.h"
 
-#include "tools/lexicon/LeveledWord.h"
-
 namespace Pelko::LexiconBuilder {
 namespace {
 
 constexpr int ParticleRanks = 100;
+constexpr int CoreRanks = 1'000;
 constexpr int EverydayRanks = 6'000;
 constexpr int FamiliarRanks = 14'000;
 
@@ -21,13 +20,45 @@ Kinship KinshipOf(const Hunspell::Form& form)
     return !form.Suffix || form.Suffix->Add.size() <= 2 ? Kinship::Close : Kinship::Inflected;
 }
 
+void Grader::Add(TextView spelling, TextView stem, Kinship kinship)
+{
+    if (spelling.size() < ShortestWord || spelling.size() > LongestWord)
+        return;
+    const std::uint8_t level = Level(spelling, stem, kinship);
+    const bool isName =
+        level == Levels::Obscure &&
+        (usage_.IsMostlyName(spelling) || (IsLowerCase(spelling) && !IsInUse(stem) && english_.IsMostlyName(spelling)));
+    if (!isName)
+        vocabulary_.Add(spelling, stem, level);
+}
+
+bool Grader::IsFamiliar(TextView spelling) const
+{
+    return Rank(spelling) < FamiliarRanks;
+}
+
+std::vector<Text> Grader::PrintedWords() const
+{
+
+    std::vector<Text> words;
+    for (const Text& spelling : usage_.Ranking()) {
+        if (spelling.size() >= ShortestListedWord && !IsQuoted(spelling) && !usage_.IsMostlyName(spelling))
+            words.push_back(spelling);
+    }
+    return words;
+}
+
+/// Every language's texts quote English titles, which says nothing about a native word of the same spelling.
+bool Grader::IsQuoted(TextView spelling) const
+{
+    constexpr double QuotedRatio = 8;
+    return usage_.Rank(spelling) >= CoreRanks && english_.Share(spelling) > QuotedRatio * usage_.Share(spelling);
+}
+
 int Grader::Rank(TextView spelling) const
 {
-    // Every language's texts quote English titles, which says nothing about a native word of the same spelling.
-    constexpr double QuotedRatio = 12;
     const int rank = usage_.Rank(spelling);
-    const bool isQuoted = rank > EverydayRanks / 6 && english_.Share(spelling) > QuotedRatio * usage_.Share(spelling);
-    return isQuoted ? std::max(rank, FamiliarRanks) : rank;
+    return rank < FamiliarRanks && IsQuoted(spelling) ? FamiliarRanks : rank;
 }
 
 std::uint8_t Grader::Level(TextView spelling, TextView stem, Kinship kinship) const

@@ -28,6 +28,7 @@ HandLists HandLists::Parse(TextView text)
                                                           {u"[familiar]", &lists.Familiar},
                                                           {u"[uncommon]", &lists.Uncommon},
                                                           {u"[obscure]", &lists.Obscure},
+                                                          {u"[stems]", &lists.Stems},
                                                           {u"[deny]", &lists.Denied},
                                                           {u"[deny stems]", &lists.DeniedStems},
                                                           {u"[offensive stems]", &lists.OffensiveStems},

@@ -15,6 +15,7 @@ struct HandLists {
     std::vector<Text> Familiar;
     std::vector<Text> Uncommon;
     std::vector<Text> Obscure;
+    std::vector<Text> Stems;
     std::vector<Text> Denied;
     std::vector<Text> DeniedStems;
     std::vector<Text> OffensiveStems;

@@ -74,6 +74,12 @@ void Vocabulary::Add(TextView spelling, TextView stem, std::uint8_t level)
     }
 }
 
+bool Vocabulary::Has(TextView spelling) const
+{
+    const std::optional<Text> word = Fold(spelling, charset_);
+    return word && levels_.contains(*word);
+}
+
 bool Vocabulary::IsOffensive(TextView word) const
 {
     const auto matches = [word](TextView pattern) { return Matches(word, pattern); };

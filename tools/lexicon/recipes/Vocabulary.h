@@ -14,6 +14,12 @@ public:
     /// level.
     void Add(TextView spelling, TextView stem, std::uint8_t level);
 
+    /// Whether a spelling that folds to the same word was taken.
+    bool Has(TextView spelling) const;
+
+    /// The entries that the language's hunspell dictionary lacks.
+    const std::vector<Text>& ExtraStems() const { return lists_.Stems; }
+
     bool IsOffensiveStem(TextView stem) const { return offensiveStems_.contains(ToLower(stem)); }
 
     /// The finished list, sorted.

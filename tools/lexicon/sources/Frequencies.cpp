@@ -4,7 +4,7 @@
 
 namespace Pelko::LexiconBuilder {
 
-Frequencies::Frequencies(const std::vector<Platform::Path>& models, Capitals capitals)
+Frequencies::Frequencies(const std::vector<Platform::Path>& models, Capitals capitals) : capitals_(capitals)
 {
     for (const Platform::Path& model : models) {
         const Text text = ReadText(model);
@@ -27,8 +27,19 @@ Frequencies::Frequencies(const std::vector<Platform::Path>& models, Capitals cap
             ranking.emplace_back(-usage.Share, spelling);
     }
     std::ranges::sort(ranking);
-    for (int rank = 0; const auto& [share, spelling] : ranking)
-        usages_.find(spelling)->second.Rank = rank++;
+    for (const auto& [share, spelling] : ranking) {
+        usages_.find(spelling)->second.Rank = static_cast<int>(ranking_.size());
+        ranking_.emplace_back(spelling);
+    }
+}
+
+bool Frequencies::IsMostlyName(TextView spelling) const
+{
+    constexpr double CommonShare = 3e-6;
+    constexpr double Dominance = 20;
+    Text name(spelling);
+    name.front() = ToUpper(name.front());
+    return capitals_ == Capitals::Unranked && Share(name) > std::max(CommonShare, Dominance * Share(spelling));
 }
 
 int Frequencies::Rank(TextView spelling) const

@@ -23,6 +23,12 @@ public:
     /// The spelling's part of all the text.
     double Share(TextView spelling) const;
 
+    /// Whether the lower-case spelling is all but absent, and common with a capital that marks a name.
+    bool IsMostlyName(TextView spelling) const;
+
+    /// The ranked spellings, the most frequent first.
+    const std::vector<Text>& Ranking() const { return ranking_; }
+
 private:
     struct Usage {
         double Share = 0;
@@ -30,6 +36,8 @@ private:
     };
 
     TextMap<Usage> usages_;
+    std::vector<Text> ranking_;
+    Capitals capitals_;
 };
 
 } // namespace Pelko::LexiconBuilder

@@ -11,13 +11,22 @@ bool StartsInLowerCase(TextView translation)
     return IsLowerCase(translation.substr(0, 1));
 }
 
+/// "Polizei {f}" from "die Polizei {f}", "Wald {m}" from "(kleinerer) Wald {m}".
+TextView WithoutAttribute(TextView phrase)
+{
+    const std::vector<TextView> words = Split(phrase);
+    const bool hasAttribute =
+        words.size() >= 3 && !IsCapitalised(words[0]) && IsCapitalised(words[1]) && words[2].starts_with(u'{');
+    return hasAttribute ? phrase.substr(words[1].data() - phrase.data()) : phrase;
+}
+
 /// `sense` is a list of synonyms, whose last one carries the labels of them all.
 void ReadSense(TextView sense, TextView translation, GermanGlossary& glossary)
 {
     const bool isCommon = StartsInLowerCase(translation);
     const bool isName = !isCommon && ContainsAny(sense, {u"[geogr.]", u"[myth.]", u"Mythologie"});
     for (const TextView listed : Split(sense, u";")) {
-        const TextView synonym = Trim(listed);
+        const TextView synonym = isCommon ? WithoutAttribute(Trim(listed)) : Trim(listed);
         const TextView word = synonym.substr(0, synonym.find(u' '));
         const TextView notes = Trim(synonym.substr(word.size()));
         if (!notes.empty() && !Contains(u"{([/", notes.substr(0, 1)))

@@ -4,10 +4,13 @@
 
 namespace Pelko::LexiconBuilder {
 
-Hunspell SourceFolder::Dictionary(const std::string& name) const
+Hunspell SourceFolder::Dictionary(const std::string& name, const std::vector<Text>& extraEntries) const
 {
     const Platform::Path folder = share_ / "hunspell";
-    return {ReadText(folder / (name + ".aff")), ReadText(folder / (name + ".dic"))};
+    Text entries = ReadText(folder / (name + ".dic"));
+    for (const Text& entry : extraEntries)
+        entries += u'\n' + entry;
+    return {ReadText(folder / (name + ".aff")), std::move(entries)};
 }
 
 Frequencies SourceFolder::Usage(const std::vector<std::string>& locales, Frequencies::Capitals capitals) const

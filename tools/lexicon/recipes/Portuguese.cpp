@@ -1,0 +1,48 @@
+#include "tools/lexicon/recipes/DictionaryRules.h"
+#include "tools/lexicon/recipes/Recipes.h"
+
+namespace Pelko::LexiconBuilder {
+namespace {
+
+using Entry = Hunspell::Entry;
+using Form = Hunspell::Form;
+
+} // namespace
+
+void GatherPortuguese(const SourceFolder& sources, Vocabulary& vocabulary)
+{
+    Grader grader(sources, sources.Usage({"pt_PT", "pt_BR"}), vocabulary);
+    const DictionaryRules european{
+        .KeepsEntry =
+            [](const Entry& entry) {
+                return !ContainsAny(entry.Tags,
+                                    {u"CAT=np", u"CAT=pref", u"CAT=punct", u"ABR=1", u"SEM=sigla", u"subcat=rom"});
+            },
+        // The forms of "vós" have left the spoken language.
+        .IsRemote = [](const Hunspell::Affix& suffix) { return ContainsAny(suffix.Tags, {u"P=2,N=p", u"T=pmp"}); }};
+    GatherForms(sources.Dictionary("pt_PT", vocabulary.ExtraStems()), european, grader);
+
+    // The Brazilian dictionary allows far more than is ever written, so each word needs a second witness: for
+    // itself, or for its stem if it is an inflection or a diminutive.
+    const TextSet listed = sources.WordList("brazilian");
+    const DictionaryRules brazilian{
+        .KeepsForm =
+            [&](const Entry& entry, const Form& form) {
+                constexpr TextView Inflections = u"ABCDFacdefhi";
+                constexpr TextView Diminutives = u"OPQRTU";
+                if (listed.contains(form.Spelling) || grader.IsInUse(form.Spelling))
+                    return true;
+                if (form.Prefix || entry.Stem.size() <= 3)
+                    return false;
+                return (IsOfClass(form.Suffix, Inflections) && grader.IsInUse(entry.Stem)) ||
+                       (IsOfClass(form.Suffix, Diminutives) && grader.IsFamiliar(entry.Stem));
+            },
+        .IsRemote = [](const Hunspell::Affix& suffix) { return !IsOfClass(&suffix, u"ABC"); }};
+    GatherForms(sources.Dictionary("pt_BR"), brazilian, grader);
+
+    // Print adds the spellings from before 1990, such as "actor", which many still write.
+    for (const Text& word : grader.PrintedWords())
+        grader.Add(word);
+}
+
+} // namespace Pelko::LexiconBuilder
