@@ -20,16 +20,20 @@ Kinship KinshipOf(const Hunspell::Form& form)
     return !form.Suffix || form.Suffix->Add.size() <= 2 ? Kinship::Close : Kinship::Inflected;
 }
 
-void Grader::Add(TextView spelling, TextView stem, Kinship kinship)
+void Grader::Add(TextView spelling, TextView stem, Kinship kinship, std::uint8_t fallbackLevel)
 {
     if (spelling.size() < ShortestWord || spelling.size() > LongestWord)
         return;
-    const std::uint8_t level = Level(spelling, stem, kinship);
-    const bool isName =
-        level == Levels::Obscure &&
-        (usage_.IsMostlyName(spelling) || (IsLowerCase(spelling) && !IsInUse(stem) && english_.IsMostlyName(spelling)));
-    if (!isName)
+    if (const std::uint8_t level = Level(spelling, stem, kinship); level != Levels::Obscure)
         vocabulary_.Add(spelling, stem, level);
+    else if (!LooksLikeName(spelling, stem))
+        vocabulary_.Add(spelling, stem, fallbackLevel);
+}
+
+bool Grader::LooksLikeName(TextView spelling, TextView stem) const
+{
+    return IsLowerCase(spelling) &&
+           (usage_.IsMostlyName(spelling) || (!IsInUse(stem) && english_.IsMostlyName(spelling)));
 }
 
 bool Grader::IsFamiliar(TextView spelling) const

@@ -27,8 +27,8 @@ public:
         : usage_(std::move(usage)), english_(sources.Usage({"en_US"})), vocabulary_(vocabulary)
     {}
 
-    /// Drops an obscure word that every player would take for a name.
-    void Add(TextView spelling, TextView stem, Kinship kinship);
+    /// A word for which print gives no support gets `fallbackLevel`, or is dropped if players would take it for a name.
+    void Add(TextView spelling, TextView stem, Kinship kinship, std::uint8_t fallbackLevel = Levels::Obscure);
     void Add(TextView spelling) { Add(spelling, spelling, Kinship::Close); }
 
     bool IsInUse(TextView spelling) const { return usage_.Rank(spelling) != Frequencies::Unranked; }
@@ -39,6 +39,7 @@ public:
 
 private:
     std::uint8_t Level(TextView spelling, TextView stem, Kinship kinship) const;
+    bool LooksLikeName(TextView spelling, TextView stem) const;
     bool IsQuoted(TextView spelling) const;
     int Rank(TextView spelling) const;
 

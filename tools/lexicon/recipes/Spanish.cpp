@@ -56,8 +56,9 @@ void AddMissingSpanish(const SourceFolder& sources, const Hunspell& dictionary, 
     });
     for (const Text& word : missing) {
         const bool takesPlural = !EndsWithAny(word, {u"ar", u"er", u"ir", u"se", u"s"});
-        dictionary.Expand({word, takesPlural ? u"S" : u""}, LongestWord,
-                          [&](const Form& form) { grader.Add(form.Spelling, word, Kinship::Close); });
+        dictionary.Expand({word, takesPlural ? u"S" : u""}, LongestWord, [&](const Form& form) {
+            grader.Add(form.Spelling, word, Kinship::Close, Levels::Unconfirmed);
+        });
     }
 }
 
