@@ -1,6 +1,6 @@
 #include "platform/core/Application.h"
 
-#include "platform/core/Format.h"
+#include "platform/core/Log.h"
 
 #include <algorithm>
 
@@ -24,6 +24,7 @@ Application::Application(Environment environment, std::unique_ptr<IThreadPool> p
 
 Application::~Application()
 {
+    Log::Guard([this] { OnClosing.Raise(); });
     saves_.Clear();
     while (!objects_.empty()) {
         // It leaves the list first, so that what dies with it no longer finds it.

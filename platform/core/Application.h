@@ -76,6 +76,9 @@ public:
     /// Pauses, cancels, and calls `runFrame` until the saves have ended or `QuitTimeout` has passed.
     void Quit(const std::function<void()>& runFrame);
 
+    /// Raised first when the application is destroyed, while every process-wide object still exists.
+    Event<> OnClosing;
+
     /// The process-wide `T`, made on first use. It is the body of every `static T& Instance()`.
     template <typename T>
     T& Get()

@@ -8,6 +8,9 @@ namespace Platform {
 using Seconds = std::chrono::duration<double>;
 using UtcTime = std::chrono::system_clock::time_point;
 
+/// Frame time is a sum of fractions; without this, sixty frames of 1/60 s might not make a second.
+inline constexpr Seconds TimeTolerance{1e-6};
+
 /// The wall clock. Any thread may read it.
 class IClock {
 public:

@@ -5,9 +5,6 @@
 namespace Platform {
 namespace {
 
-/// Frame time is a sum of fractions; without this, sixty frames of 1/60 s might not make a second.
-constexpr Seconds Tolerance{1e-6};
-
 template <typename TCondition>
 class ConditionAwaiter final : public FrameWaiter {
 public:
@@ -62,7 +59,7 @@ Task<> WaitWhile(std::function<bool()> condition, CancellationToken token, Frame
 Task<> Delay(Seconds duration, TimeKind kind, CancellationToken token, FramePoint point)
 {
     const FrameLoop& frames = Frames();
-    const Seconds end = frames.Now(kind) + duration - Tolerance;
+    const Seconds end = frames.Now(kind) + duration - TimeTolerance;
     co_await ConditionAwaiter([&] { return frames.Now(kind) >= end; }, std::move(token), point);
 }
 

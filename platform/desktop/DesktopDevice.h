@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Device.h"
+#include "platform/core/FileSystem.h"
+
+#include <QStringList>
+
+#include <array>
+
+class QWindow;
+
+namespace Platform::Desktop {
+
+inline constexpr std::array<std::string_view, 6> LocaleCodes{"en", "fr", "de", "it", "pt", "es"};
+
+/// The first of the user's languages that the game has ("pt-BR" gives "pt"), else English.
+std::string ChooseLocale(const QStringList& preferred);
+
+class DesktopDevice final : public IDevice {
+public:
+    DesktopDevice(QWindow& window, IFileSystem& files, Path dataFolder, std::string localeCode);
+
+    std::string PlatformName() const override { return "Linux"; }
+    std::string OperatingSystem() const override;
+    std::string Model() const override;
+    int MemoryMegabytes() const override;
+    std::string UniqueIdentifier() override;
+    NetworkReachability Reachability() const override;
+    std::string LocaleCode() const override { return localeCode_; }
+    void OpenUrl(const std::string& url) override;
+    void GoToHomeScreen() override;
+
+private:
+    QWindow& window_;
+    IFileSystem& files_;
+    Path identifierPath_;
+    std::string localeCode_;
+    std::string identifier_;
+};
+
+} // namespace Platform::Desktop
