@@ -63,6 +63,8 @@ Task<Api::ValidateResponse> EngineService::Validate(const Api::IGame& game,
                                                     std::span<const PendingRackLetter> pendingLetters)
 {
     const GameState& state = GameImpl::StateOf(game);
+    if (pendingLetters.size() > RackSize)
+        return Completed(Api::ValidateResponse{Status::InvalidLetters});
     return Completed(ToResponse(gameService_->Validate(state, pendingLetters), state));
 }
 
@@ -71,6 +73,8 @@ Task<Api::QuintileResponse> EngineService::ValidateWithQuintile(const Api::IGame
                                                                 const ScoresDistribution& distribution)
 {
     const GameState& state = GameImpl::StateOf(game);
+    if (pendingLetters.size() > RackSize)
+        return Completed(Api::QuintileResponse{{Status::InvalidLetters}});
     const auto [result, quintile] = gameService_->ValidateWithQuintile(state, pendingLetters, distribution);
     return Completed(Api::QuintileResponse{ToResponse(result, state), quintile});
 }

@@ -1,6 +1,7 @@
 #include "tools/lexicon/DataFiles.h"
 
 #include "engine/Impl/Lexicon/LexiconData.h"
+#include "engine/Impl/Utils/BinaryStream.h"
 #include "platform/core/Gzip.h"
 #include "tools/lexicon/GaddagBuilder.h"
 
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <concepts>
 #include <utility>
 
 namespace Pelko::LexiconBuilder {
@@ -38,13 +38,6 @@ Letter Encode(char16_t letter, Language language)
     return charset.ToLetter(letter);
 }
 
-template <std::unsigned_integral T>
-void AppendLittleEndian(Platform::Bytes& bytes, T value)
-{
-    for (std::size_t i = 0; i < sizeof(T); ++i)
-        bytes.push_back(static_cast<std::uint8_t>(value >> 8 * i));
-}
-
 std::optional<LeveledWord> ParseWordLine(std::string_view line)
 {
     const std::size_t tab = line.find('\t');
@@ -70,33 +63,33 @@ Platform::Bytes MakeLexiconFile(Language language, const std::vector<LeveledWord
         codes.push_back(Encode(word.Word, language));
     const GaddagTables graph = BuildGaddag(codes);
 
-    Platform::Bytes bytes;
+    Impl::Utils::BinaryWriter file;
     for (const std::size_t count : {codes.size(), graph.Nodes.size(), graph.Arcs.size()})
-        AppendLittleEndian(bytes, static_cast<std::uint32_t>(count));
+        file.Write<std::uint32_t>(count);
     for (std::size_t i = 0; i < codes.size(); ++i) {
-        AppendLittleEndian(bytes, codes[i].Bits());
-        AppendLittleEndian(bytes, sorted[i].Level);
+        file.Write<std::uint64_t>(codes[i].Bits());
+        file.Write<std::uint8_t>(sorted[i].Level);
     }
     for (const std::uint64_t node : graph.Nodes)
-        AppendLittleEndian(bytes, node);
+        file.Write<std::uint64_t>(node);
     for (const std::uint32_t arc : graph.Arcs)
-        AppendLittleEndian(bytes, arc);
-    return Platform::Gzip(bytes);
+        file.Write<std::uint32_t>(arc);
+    return Platform::Gzip(file.Written());
 }
 
 Platform::Bytes MakeLetterSetFile(Language language, const Bag& bag)
 {
-    Platform::Bytes bytes;
-    AppendLittleEndian(bytes, static_cast<std::uint32_t>(bag.Tiles.size()));
+    Impl::Utils::BinaryWriter file;
+    file.Write<std::uint32_t>(bag.Tiles.size());
     for (const auto& [letter, count] : bag.Tiles) {
-        AppendLittleEndian(bytes, static_cast<std::uint8_t>(Encode(letter, language).Index()));
-        AppendLittleEndian(bytes, count);
+        file.Write<std::uint8_t>(Encode(letter, language).Index());
+        file.Write<std::uint8_t>(count);
     }
     std::uint32_t rareLetters = 0;
     for (const char16_t letter : bag.RareLetters)
         rareLetters |= Encode(letter, language).Bit();
-    AppendLittleEndian(bytes, rareLetters);
-    return Platform::Gzip(bytes);
+    file.Write<std::uint32_t>(rareLetters);
+    return Platform::Gzip(file.Written());
 }
 
 std::vector<LeveledWord> ReadLexiconFile(Language language, const Platform::Path& path)

@@ -16,7 +16,7 @@ inline constexpr std::uint8_t Everyday = 1;
 inline constexpr std::uint8_t Familiar = 2;
 inline constexpr std::uint8_t Uncommon = 3;
 inline constexpr std::uint8_t Obscure = 4;
-/// Known to one indiscriminate source: accepted from a player, but not fit for the computer.
+/// Far-fetched, or known to one indiscriminate source: accepted from a player, but not fit for the computer.
 inline constexpr std::uint8_t Unconfirmed = 5;
 inline constexpr std::uint8_t Offensive = 255;
 } // namespace Levels

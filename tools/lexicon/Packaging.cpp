@@ -15,6 +15,9 @@ using Platform::Path;
 constexpr std::string_view LetterSetKind = "letters";
 constexpr std::string_view LexiconKind = "lexicon";
 
+/// The game names its tutorial by the language in front of this and the eight characters after the dash.
+constexpr std::string_view TutorialName = "tutorial-00000001";
+
 void Gather(Language language, const SourceFolder& sources, Vocabulary& vocabulary)
 {
     switch (language) {
@@ -72,7 +75,8 @@ void WriteEngineData(const Path& packagedData)
     for (const Language language : Engine::AllLanguages) {
         config["languages"].push_back({{"language", LanguageCode(language)},
                                        {"letterSetPath", FindFile(language, LetterSetKind, packagedData).string()},
-                                       {"lexiconPath", FindFile(language, LexiconKind, packagedData).string()}});
+                                       {"lexiconPath", FindFile(language, LexiconKind, packagedData).string()},
+                                       {"tutorialPath", fmt::format("{}/{}", LanguageCode(language), TutorialName)}});
     }
     Platform::DiskFileSystem files;
     files.CreateFolders(packagedData / "config");

@@ -5,20 +5,27 @@
 namespace Pelko::Impl::Engine {
 namespace {
 
+/// Apart from `Require`, so that its millions of calls are inlined.
+[[noreturn, gnu::noinline]] void ThrowDamaged(const char* fault)
+{
+    throw Platform::FormatException(std::string("The lexicon's graph is damaged: ") + fault);
+}
+
 void Require(bool condition, const char* fault)
 {
     if (!condition)
-        throw Platform::FormatException(std::string("The lexicon's graph is damaged: ") + fault);
+        ThrowDamaged(fault);
 }
 
-Edge ToEdge(EdgeInfo node, std::span<const EdgeIndex> arcs, const Charset& charset)
+Edge ToEdge(EdgeInfo node, Utils::RecordTable<EdgeIndex> arcs, const Charset& charset)
 {
     Require((node.ValidLetters & ~charset.LettersMask()) == 0, "a word ends in an unknown letter.");
-    Require(node.Offset() + node.Length() <= arcs.size(), "a node's arcs lie outside the table.");
+    Require(node.Offset() + node.Length() <= arcs.Count(), "a node's arcs lie outside the table.");
 
     Edge edge{.ValidLetters = node.ValidLetters, .FirstChild = node.Offset()};
     std::uint32_t previous = Letter::Null.Index();
-    for (const EdgeIndex arc : arcs.subspan(node.Offset(), node.Length())) {
+    for (std::uint32_t i = 0; i < node.Length(); ++i) {
+        const EdgeIndex arc = arcs[node.Offset() + i];
         Require(arc.LetterIndex() > previous && arc.LetterIndex() < charset.Length(),
                 "a node's letters are unknown or out of order.");
         previous = arc.LetterIndex();
@@ -29,19 +36,20 @@ Edge ToEdge(EdgeInfo node, std::span<const EdgeIndex> arcs, const Charset& chars
 
 } // namespace
 
-Gaddag::Gaddag(std::span<const EdgeInfo> nodes, std::span<const EdgeIndex> arcs, const Charset& charset)
+Gaddag::Gaddag(Utils::RecordTable<EdgeInfo> nodes, Utils::RecordTable<EdgeIndex> arcs, const Charset& charset)
 {
-    Require(!nodes.empty(), "it has no root.");
+    Require(nodes.Count() > 0, "it has no root.");
     std::vector<Edge> edges;
-    edges.reserve(nodes.size());
-    for (const EdgeInfo node : nodes)
-        edges.push_back(ToEdge(node, arcs, charset));
+    edges.reserve(nodes.Count());
+    for (std::size_t i = 0; i < nodes.Count(); ++i)
+        edges.push_back(ToEdge(nodes[i], arcs, charset));
 
     root_ = edges.front();
-    children_.reserve(arcs.size());
-    for (const EdgeIndex arc : arcs) {
-        Require(arc.Index() < edges.size(), "an arc leads to no node.");
-        children_.push_back(edges[arc.Index()]);
+    children_.reserve(arcs.Count());
+    for (std::size_t i = 0; i < arcs.Count(); ++i) {
+        const std::uint32_t target = arcs[i].Index();
+        Require(target < edges.size(), "an arc leads to no node.");
+        children_.push_back(edges[target]);
     }
 }
 

@@ -12,6 +12,11 @@ Lexicon::Lexicon(std::vector<CodedWord> words, std::vector<std::uint8_t> levels)
 {
     assert(words_.size() == levels_.size());
     for (std::uint32_t entry = 0; entry < words_.size(); ++entry) {
+        // The slots are far larger than the cache, and are visited in no order.
+        constexpr std::size_t Lookahead = 16;
+        if (entry + Lookahead < words_.size())
+            __builtin_prefetch(&slots_[FirstSlotOf(words_[entry + Lookahead])]);
+
         std::uint32_t& slot = slots_[SlotOf(words_[entry])];
         if (slot != NoEntry)
             throw Platform::FormatException("The lexicon holds a word twice.");

@@ -36,11 +36,16 @@ public:
 private:
     static constexpr std::uint32_t NoEntry = ~std::uint32_t{0};
 
+    std::size_t FirstSlotOf(CodedWord word) const
+    {
+        constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
+        return word.Bits() * GoldenRatio >> hashShift_;
+    }
+
     /// The slot that names `word`, or the free one where it would go.
     std::size_t SlotOf(CodedWord word) const
     {
-        constexpr std::uint64_t GoldenRatio = 0x9E3779B97F4A7C15;
-        std::size_t slot = word.Bits() * GoldenRatio >> hashShift_;
+        std::size_t slot = FirstSlotOf(word);
         while (slots_[slot] != NoEntry && words_[slots_[slot]] != word)
             slot = (slot + 1) & (slots_.size() - 1);
         return slot;

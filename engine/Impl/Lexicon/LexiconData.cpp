@@ -6,7 +6,7 @@
 namespace Pelko::Impl::Engine {
 namespace {
 
-/// About ten times the largest language.
+/// About eight times the largest language.
 constexpr std::size_t MaxFileSize = 64 << 20;
 
 bool IsWord(CodedWord word, const Charset& charset)
@@ -34,16 +34,6 @@ Lexicon ReadWords(Utils::BinaryReader& file, std::size_t count, const Charset& c
     return {std::move(words), std::move(levels)};
 }
 
-template <typename TRecord>
-std::vector<TRecord> ReadTable(Utils::BinaryReader& file, std::size_t count)
-{
-    static_assert(std::has_unique_object_representations_v<TRecord>);
-    const Platform::ByteView bytes = file.Take(count * sizeof(TRecord));
-    std::vector<TRecord> table(count);
-    std::ranges::copy(std::as_bytes(bytes), std::as_writable_bytes(std::span(table)).begin());
-    return table;
-}
-
 } // namespace
 
 LexiconData LexiconData::FromFile(Platform::IFileSystem& files, const Platform::Path& path, Language language)
@@ -62,8 +52,8 @@ LexiconData LexiconData::FromStream(Platform::ByteView stream, Language language
 
     // Each table takes its bytes before it allocates, so a false count costs no memory.
     Engine::Lexicon lexicon = ReadWords(file, wordCount, charset);
-    const auto nodes = ReadTable<EdgeInfo>(file, nodeCount);
-    const auto arcs = ReadTable<EdgeIndex>(file, arcCount);
+    const auto nodes = file.ReadTable<EdgeInfo>(nodeCount);
+    const auto arcs = file.ReadTable<EdgeIndex>(arcCount);
     return {std::move(lexicon), Engine::Gaddag(nodes, arcs, charset)};
 }
 

@@ -4,12 +4,35 @@
 #include "platform/core/Exceptions.h"
 
 #include <bit>
+#include <cassert>
 #include <concepts>
 #include <cstring>
 
 namespace Pelko::Impl::Utils {
 
 static_assert(std::endian::native == std::endian::little, "integers are stored as they lie in memory");
+
+/// A table of plain records, read where it lies, aligned or not, in bytes that it does not own.
+template <typename TRecord>
+class RecordTable {
+public:
+    static_assert(std::has_unique_object_representations_v<TRecord>);
+
+    explicit RecordTable(Platform::ByteView bytes) : bytes_(bytes) {}
+
+    std::size_t Count() const { return bytes_.size() / sizeof(TRecord); }
+
+    TRecord operator[](std::size_t index) const
+    {
+        assert(index < Count());
+        TRecord record;
+        std::memcpy(&record, bytes_.data() + index * sizeof record, sizeof record);
+        return record;
+    }
+
+private:
+    Platform::ByteView bytes_;
+};
 
 /// Reads little-endian integers from bytes that it does not own. Reading past the end is a `FormatException`.
 class BinaryReader {
@@ -31,6 +54,12 @@ public:
         if (count < 0 || static_cast<std::size_t>(count) > maximum)
             throw Platform::FormatException("A count is out of range: " + std::to_string(count));
         return count;
+    }
+
+    template <typename TRecord>
+    RecordTable<TRecord> ReadTable(std::size_t count)
+    {
+        return RecordTable<TRecord>(Take(count * sizeof(TRecord)));
     }
 
     Platform::ByteView Take(std::size_t size)

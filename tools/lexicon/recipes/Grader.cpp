@@ -27,7 +27,16 @@ void Grader::Add(TextView spelling, TextView stem, Kinship kinship, std::uint8_t
     if (const std::uint8_t level = Level(spelling, stem, kinship); level != Levels::Obscure)
         vocabulary_.Add(spelling, stem, level);
     else if (!LooksLikeName(spelling, stem))
-        vocabulary_.Add(spelling, stem, fallbackLevel);
+        vocabulary_.Add(spelling, stem, IsFarFetched(spelling, stem, kinship) ? Levels::Unconfirmed : fallbackLevel);
+}
+
+/// Played by the computer, these would look like cheating: a distant form of an unknown stem, or what print knows
+/// only as a name.
+bool Grader::IsFarFetched(TextView spelling, TextView stem, Kinship kinship) const
+{
+    Text name(spelling);
+    name.front() = ToUpper(name.front());
+    return !IsInUse(stem) && (kinship != Kinship::Close || usage_.Share(name) > 0);
 }
 
 bool Grader::LooksLikeName(TextView spelling, TextView stem) const
@@ -43,7 +52,6 @@ bool Grader::IsFamiliar(TextView spelling) const
 
 std::vector<Text> Grader::PrintedWords() const
 {
-
     std::vector<Text> words;
     for (const Text& spelling : usage_.Ranking()) {
         if (spelling.size() >= ShortestListedWord && !IsQuoted(spelling) && !usage_.IsMostlyName(spelling))

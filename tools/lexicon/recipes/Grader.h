@@ -40,6 +40,7 @@ public:
 private:
     std::uint8_t Level(TextView spelling, TextView stem, Kinship kinship) const;
     bool LooksLikeName(TextView spelling, TextView stem) const;
+    bool IsFarFetched(TextView spelling, TextView stem, Kinship kinship) const;
     bool IsQuoted(TextView spelling) const;
     int Rank(TextView spelling) const;
 
