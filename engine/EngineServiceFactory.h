@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/EngineConfiguration.h"
+#include "engine/IEngineService.h"
+
+namespace Pelko::Engine::EngineServiceFactory {
+
+/// Builds the engine of one language. On the thread pool, it copies the language's two data files to the
+/// persistent-data folder unless they are there, and reads them. The task fails if a file or a setting is unusable.
+Platform::Task<std::unique_ptr<IEngineService>> CreateEngine(EngineDataSO engineData, RackConfigurationSO rack,
+                                                             AiConfigurationSO ai, EloConfiguration elo);
+
+/// The same, with the packaged configuration.
+Platform::Task<std::unique_ptr<IEngineService>> CreateEngine(Language language, EloConfiguration elo = {});
+
+} // namespace Pelko::Engine::EngineServiceFactory
