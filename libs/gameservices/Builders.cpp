@@ -50,8 +50,10 @@ User::IUserService& User::UserServiceBuilder::Build(Environment environment, IIo
                                   authenticationService, std::string(parentPackageVersion));
 }
 
-Leaderboard::ILeaderboardService& Leaderboard::LeaderboardServiceBuilder::Build(Environment environment, IIoService& ioService,
-    IAuthenticationService& authenticationService, std::string_view parentPackageVersion)
+Leaderboard::ILeaderboardService&
+Leaderboard::LeaderboardServiceBuilder::Build(Environment environment, IIoService& ioService,
+                                              IAuthenticationService& authenticationService,
+                                              std::string_view parentPackageVersion)
 {
     auto& cache = CacheBuilder<AddScoreInfo>::Build(Config::AddScoreRetryCache(environment), ioService);
     return BuildOnce<LeaderboardService>(Config::LeaderboardService(environment), HttpServiceBuilder::Build(), cache,
@@ -62,28 +64,35 @@ void Leaderboard::AddScoreRetryProcessorBuilder::Build(Environment, IAuthenticat
                                                        ILeaderboardService& leaderboardService)
 {
     BuildOnce<AddScoreRetryProcessor>(RetryProcessorConfig(), authenticationService,
-        std::bind_front(&LeaderboardService::RetryFailedAddScores, &dynamic_cast<LeaderboardService&>(leaderboardService)));
+                                      std::bind_front(&LeaderboardService::RetryFailedAddScores,
+                                                      &dynamic_cast<LeaderboardService&>(leaderboardService)));
 }
 
 Team::ITeamService& Team::TeamServiceBuilder::Build(Environment environment, IIoService& ioService,
                                                     IAuthenticationService&, std::string_view)
 {
-    return BuildOnce<TeamService>(CacheBuilder<TeamMinimalInfo>::Build(Config::TeamMinimalInfoCache(environment), ioService));
+    return BuildOnce<TeamService>(
+        CacheBuilder<TeamMinimalInfo>::Build(Config::TeamMinimalInfoCache(environment), ioService));
 }
 
-Team::Leaderboard::ITeamLeaderboardService& Team::Leaderboard::TeamLeaderboardServiceBuilder::Build(Environment environment, IIoService& ioService,
-    IAuthenticationService& authenticationService, std::string_view parentPackageVersion)
+Team::Leaderboard::ITeamLeaderboardService&
+Team::Leaderboard::TeamLeaderboardServiceBuilder::Build(Environment environment, IIoService& ioService,
+                                                        IAuthenticationService& authenticationService,
+                                                        std::string_view parentPackageVersion)
 {
     auto& cache = CacheBuilder<AddTeamScoreInfo>::Build(Config::AddTeamScoreRetryCache(environment), ioService);
-    return BuildOnce<TeamLeaderboardService>(Config::LeaderboardService(environment), HttpServiceBuilder::Build(), cache,
-                                             authenticationService, std::string(parentPackageVersion));
+    return BuildOnce<TeamLeaderboardService>(Config::LeaderboardService(environment), HttpServiceBuilder::Build(),
+                                             cache, authenticationService, std::string(parentPackageVersion));
 }
 
-void Team::Leaderboard::AddTeamScoreRetryProcessorBuilder::Build(Environment, IAuthenticationService& authenticationService,
+void Team::Leaderboard::AddTeamScoreRetryProcessorBuilder::Build(Environment,
+                                                                 IAuthenticationService& authenticationService,
                                                                  ITeamLeaderboardService& teamLeaderboardService)
 {
-    BuildOnce<AddTeamScoreRetryProcessor>(RetryProcessorConfig(), authenticationService,
-        std::bind_front(&TeamLeaderboardService::RetryFailedAddTeamScores, &dynamic_cast<TeamLeaderboardService&>(teamLeaderboardService)));
+    BuildOnce<AddTeamScoreRetryProcessor>(
+        RetryProcessorConfig(), authenticationService,
+        std::bind_front(&TeamLeaderboardService::RetryFailedAddTeamScores,
+                        &dynamic_cast<TeamLeaderboardService&>(teamLeaderboardService)));
 }
 
 } // namespace Tamrin::GameServices

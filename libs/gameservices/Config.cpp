@@ -37,7 +37,8 @@ std::chrono::milliseconds ProfileLifetime(Environment environment)
 
 std::string ServiceConfig::ToString() const
 {
-    return Platform::Format("EndpointBaseUrl: {0}, ResponseTimeout: {1}", EndpointBaseUrl, DurationText(ResponseTimeout));
+    return Platform::Format("EndpointBaseUrl: {0}, ResponseTimeout: {1}", EndpointBaseUrl,
+                            DurationText(ResponseTimeout));
 }
 
 std::string RetryProcessorConfig::ToString() const

@@ -21,8 +21,8 @@ void RetryProcessor::Dispose()
 void RetryProcessor::Run()
 {
     Retry();
-    tasks_.Spawn(Platform::RepeatEvery(config_.RetryInterval, Platform::TimeKind::Unscaled, [this] { Retry(); },
-                                       cancellation_.Token()));
+    tasks_.Spawn(Platform::RepeatEvery(
+        config_.RetryInterval, Platform::TimeKind::Unscaled, [this] { Retry(); }, cancellation_.Token()));
 }
 
 void RetryProcessor::Retry()

@@ -22,21 +22,31 @@ public:
 
     virtual Task<GetServerStatusResponse> GetServerStatusAsync(std::string gameId, CancellationToken token = {}) = 0;
     /// These two keep only the seasons that allow a player with these `filters`.
-    virtual Task<GetActiveSeasonsResponse> GetActiveSeasonsAsync(std::string gameId, LeaderboardType leaderboardType, std::vector<Filter> filters, CancellationToken token = {}) = 0;
-    virtual Task<GetNextSeasonsResponse> GetNextSeasonsAsync(std::string gameId, LeaderboardType leaderboardType, std::vector<Filter> filters, CancellationToken token = {}) = 0;
+    virtual Task<GetActiveSeasonsResponse> GetActiveSeasonsAsync(std::string gameId, LeaderboardType leaderboardType,
+                                                                 std::vector<Filter> filters,
+                                                                 CancellationToken token = {}) = 0;
+    virtual Task<GetNextSeasonsResponse> GetNextSeasonsAsync(std::string gameId, LeaderboardType leaderboardType,
+                                                             std::vector<Filter> filters,
+                                                             CancellationToken token = {}) = 0;
     virtual Task<GetSeasonResponse> GetSeasonAsync(std::string gameId, int seasonId, CancellationToken token = {}) = 0;
-    virtual Task<GetRewardConfigurationResponse> GetRewardConfigurationAsync(std::string gameId, int rewardConfigurationId, CancellationToken token = {}) = 0;
+    virtual Task<GetRewardConfigurationResponse>
+    GetRewardConfigurationAsync(std::string gameId, int rewardConfigurationId, CancellationToken token = {}) = 0;
     /// Adds `score` to each season once, in turn, after any other send has ended, and gives the answers by season.
     /// When a send fails, so does the call, and that season and the later ones are queued to be sent again. A send that
     /// is cancelled may have arrived, so only the later ones are.
-    virtual Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds, double score, CancellationToken token = {}) = 0;
+    virtual Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds,
+                                                                double score, CancellationToken token = {}) = 0;
     /// The best score first; of equal ones, the one played last.
-    virtual Task<GetCurrentGroupResponse> GetCurrentGroupAsync(std::string gameId, int seasonId, CancellationToken token = {}) = 0;
+    virtual Task<GetCurrentGroupResponse> GetCurrentGroupAsync(std::string gameId, int seasonId,
+                                                               CancellationToken token = {}) = 0;
     /// One at a time: a call waits for the one before it.
-    virtual Task<GetUserStatusResponse> GetUserStatusAsync(std::string gameId, std::optional<int> seasonId, CancellationToken token = {}) = 0;
+    virtual Task<GetUserStatusResponse> GetUserStatusAsync(std::string gameId, std::optional<int> seasonId,
+                                                           CancellationToken token = {}) = 0;
     /// The scores come by rank.
-    virtual Task<GetLastPeriodResultResponse> GetLastPeriodResultAsync(std::string gameId, int seasonId, CancellationToken token = {}) = 0;
-    virtual Task<SetResultDisplayedResponse> SetResultDisplayedAsync(std::string gameId, int seasonId, CancellationToken token = {}) = 0;
+    virtual Task<GetLastPeriodResultResponse> GetLastPeriodResultAsync(std::string gameId, int seasonId,
+                                                                       CancellationToken token = {}) = 0;
+    virtual Task<SetResultDisplayedResponse> SetResultDisplayedAsync(std::string gameId, int seasonId,
+                                                                     CancellationToken token = {}) = 0;
 };
 
 } // namespace Tamrin::GameServices::Leaderboard::inline Services

@@ -4,7 +4,8 @@ namespace Tamrin::GameServices::Leaderboard::inline Models::inline Response::inl
 
 std::string ToString(ResponseBaseStatus value)
 {
-    return EnumText(static_cast<int>(value), {{1, "Ok"}, {2, "GameIdNotFound"}, {3, "UserNotFound"}, {4, "Error"}, {5, "ResourceNotFound"}});
+    return EnumText(static_cast<int>(value),
+                    {{1, "Ok"}, {2, "GameIdNotFound"}, {3, "UserNotFound"}, {4, "Error"}, {5, "ResourceNotFound"}});
 }
 
 } // namespace Tamrin::GameServices::Leaderboard::inline Models::inline Response::inline Base
@@ -13,7 +14,12 @@ namespace Tamrin::GameServices::Leaderboard::inline Models::inline Enums {
 
 std::string ToString(SetScoreStatus value)
 {
-    return EnumText(static_cast<int>(value), {{1, "Ok"}, {2, "NewGroup"}, {3, "SeasonNotFound"}, {4, "NoActivePeriod"}, {5, "SeasonFinished"}, {6, "InvalidConfiguration"}});
+    return EnumText(static_cast<int>(value), {{1, "Ok"},
+                                              {2, "NewGroup"},
+                                              {3, "SeasonNotFound"},
+                                              {4, "NoActivePeriod"},
+                                              {5, "SeasonFinished"},
+                                              {6, "InvalidConfiguration"}});
 }
 
 std::string ToString(GetActiveSeasonStatus value)
@@ -28,7 +34,14 @@ std::string ToString(GetNextSeasonStatus value)
 
 std::string ToString(GetGroupScoreStatus value)
 {
-    return EnumText(static_cast<int>(value), {{1, "Ok"}, {2, "SeasonNotFound"}, {3, "GroupNotFound"}, {4, "PeriodFinished"}, {5, "SeasonFinished"}, {6, "InvalidConfiguration"}, {7, "UserHasNotPlayedThisPeriod"}, {8, "NoActivePeriod"}});
+    return EnumText(static_cast<int>(value), {{1, "Ok"},
+                                              {2, "SeasonNotFound"},
+                                              {3, "GroupNotFound"},
+                                              {4, "PeriodFinished"},
+                                              {5, "SeasonFinished"},
+                                              {6, "InvalidConfiguration"},
+                                              {7, "UserHasNotPlayedThisPeriod"},
+                                              {8, "NoActivePeriod"}});
 }
 
 std::string ToString(PeriodResultStatus value)
@@ -53,7 +66,9 @@ std::string ToString(LeaderboardType value)
 
 std::string ToString(UserStatus value)
 {
-    return FlagsText(static_cast<int>(value), {{0, "None"}, {2, "AlreadyInGroupThisPeriod"}, {4, "PreviousPeriodResultAvailable"}, {8, "GroupIsComputing"}});
+    return FlagsText(
+        static_cast<int>(value),
+        {{0, "None"}, {2, "AlreadyInGroupThisPeriod"}, {4, "PreviousPeriodResultAvailable"}, {8, "GroupIsComputing"}});
 }
 
 } // namespace Tamrin::GameServices::Leaderboard::inline Models::inline Enums

@@ -22,10 +22,7 @@ using GetNextSeasonRequest = GetActiveSeasonsRequest;
 struct GetSeasonRequest {
     int SeasonId = 0;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("sid", "SeasonId", self.SeasonId);
-    }
+    static void Fields(auto& self, const auto& field) { field("sid", "SeasonId", self.SeasonId); }
 };
 
 struct GetRewardConfigurationRequest {
@@ -68,10 +65,7 @@ using SetResultDisplayedRequest = GetCurrentGroupRequest;
 struct GetUserStatusRequest2 {
     std::string GameId;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("gid", "GameId", self.GameId);
-    }
+    static void Fields(auto& self, const auto& field) { field("gid", "GameId", self.GameId); }
 };
 
 } // namespace Tamrin::GameServices::Leaderboard::inline Models::inline Request

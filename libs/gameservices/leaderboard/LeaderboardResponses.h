@@ -4,7 +4,6 @@
 #include "libs/gameservices/leaderboard/Scores.h"
 #include "libs/gameservices/leaderboard/Seasons.h"
 
-
 namespace Tamrin::GameServices::Leaderboard::inline Models::inline Response {
 
 using Common::Json::ToString;
@@ -13,10 +12,7 @@ struct GetServerStatusResponse {
     /// Absent if the server sent none.
     std::optional<GameServices::Version> Version;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("v", "Version", self.Version);
-    }
+    static void Fields(auto& self, const auto& field) { field("v", "Version", self.Version); }
 
     static GetServerStatusResponse FromJson(JsonInput json) { return {ReadVersion(json.Member("v"))}; }
 };
@@ -142,10 +138,7 @@ struct GetUserStatusResponse {
 struct SetResultDisplayedResponse {
     PeriodResultMarkStatus Status{};
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("s", "Status", self.Status);
-    }
+    static void Fields(auto& self, const auto& field) { field("s", "Status", self.Status); }
 };
 
 } // namespace Tamrin::GameServices::Leaderboard::inline Models::inline Response

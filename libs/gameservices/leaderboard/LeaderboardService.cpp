@@ -25,7 +25,12 @@ bool KeepMatching(auto& seasons, const std::vector<Filter>& filters)
 template <typename TResult, typename TRequest>
 Task<TResult> LeaderboardService::PostAsUser(std::string_view path, TRequest request, CancellationToken token)
 {
-    co_return co_await pipeline_.Post<TResult>({.Path = path, .GameId = request.GameId, .SeasonId = request.SeasonId, .Body = ToJson(request), .UserToken = authenticationService_.GetUserToken()}, token);
+    co_return co_await pipeline_.Post<TResult>({.Path = path,
+                                                .GameId = request.GameId,
+                                                .SeasonId = request.SeasonId,
+                                                .Body = ToJson(request),
+                                                .UserToken = authenticationService_.GetUserToken()},
+                                               token);
 }
 
 Task<GetServerStatusResponse> LeaderboardService::GetServerStatusAsync(std::string gameId, CancellationToken token)
@@ -33,17 +38,31 @@ Task<GetServerStatusResponse> LeaderboardService::GetServerStatusAsync(std::stri
     return pipeline_.Post<GetServerStatusResponse>({.Path = "/Status/GetServerStatus", .GameId = gameId}, token);
 }
 
-Task<GetActiveSeasonsResponse> LeaderboardService::GetActiveSeasonsAsync(std::string gameId, LeaderboardType leaderboardType, std::vector<Filter> filters, CancellationToken token)
+Task<GetActiveSeasonsResponse> LeaderboardService::GetActiveSeasonsAsync(std::string gameId,
+                                                                         LeaderboardType leaderboardType,
+                                                                         std::vector<Filter> filters,
+                                                                         CancellationToken token)
 {
-    auto response = co_await pipeline_.Post<GetActiveSeasonsResponse>({.Path = "/Config/GetActiveSeasons", .GameId = gameId, .Body = ToJson(GetActiveSeasonsRequest{gameId, leaderboardType})}, token);
+    auto response = co_await pipeline_.Post<GetActiveSeasonsResponse>(
+        {.Path = "/Config/GetActiveSeasons",
+         .GameId = gameId,
+         .Body = ToJson(GetActiveSeasonsRequest{gameId, leaderboardType})},
+        token);
     if (!KeepMatching(response.CurrentSeasons, filters))
         response.Status = GetActiveSeasonStatus::NoActiveSeason;
     co_return response;
 }
 
-Task<GetNextSeasonsResponse> LeaderboardService::GetNextSeasonsAsync(std::string gameId, LeaderboardType leaderboardType, std::vector<Filter> filters, CancellationToken token)
+Task<GetNextSeasonsResponse> LeaderboardService::GetNextSeasonsAsync(std::string gameId,
+                                                                     LeaderboardType leaderboardType,
+                                                                     std::vector<Filter> filters,
+                                                                     CancellationToken token)
 {
-    auto response = co_await pipeline_.Post<GetNextSeasonsResponse>({.Path = "/Config/GetNextSeasons", .GameId = gameId, .Body = ToJson(GetNextSeasonRequest{gameId, leaderboardType})}, token);
+    auto response =
+        co_await pipeline_.Post<GetNextSeasonsResponse>({.Path = "/Config/GetNextSeasons",
+                                                         .GameId = gameId,
+                                                         .Body = ToJson(GetNextSeasonRequest{gameId, leaderboardType})},
+                                                        token);
     if (!KeepMatching(response.NextSeasons, filters))
         response.Status = GetNextSeasonStatus::NoNextSeason;
     co_return response;
@@ -51,15 +70,25 @@ Task<GetNextSeasonsResponse> LeaderboardService::GetNextSeasonsAsync(std::string
 
 Task<GetSeasonResponse> LeaderboardService::GetSeasonAsync(std::string gameId, int seasonId, CancellationToken token)
 {
-    return pipeline_.Post<GetSeasonResponse>({.Path = "/Config/GetSeason", .GameId = gameId, .SeasonId = seasonId, .Body = ToJson(GetSeasonRequest{seasonId})}, token);
+    return pipeline_.Post<GetSeasonResponse>({.Path = "/Config/GetSeason",
+                                              .GameId = gameId,
+                                              .SeasonId = seasonId,
+                                              .Body = ToJson(GetSeasonRequest{seasonId})},
+                                             token);
 }
 
-Task<GetRewardConfigurationResponse> LeaderboardService::GetRewardConfigurationAsync(std::string gameId, int rewardConfigurationId, CancellationToken token)
+Task<GetRewardConfigurationResponse>
+LeaderboardService::GetRewardConfigurationAsync(std::string gameId, int rewardConfigurationId, CancellationToken token)
 {
-    return pipeline_.Post<GetRewardConfigurationResponse>({.Path = "/Config/GetReward", .GameId = gameId, .Body = ToJson(GetRewardConfigurationRequest{rewardConfigurationId})}, token);
+    return pipeline_.Post<GetRewardConfigurationResponse>(
+        {.Path = "/Config/GetReward",
+         .GameId = gameId,
+         .Body = ToJson(GetRewardConfigurationRequest{rewardConfigurationId})},
+        token);
 }
 
-Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::string gameId, std::vector<int> seasonIds, double score, CancellationToken token)
+Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::string gameId, std::vector<int> seasonIds,
+                                                                        double score, CancellationToken token)
 {
     if (score < 0 || !std::isfinite(score))
         throw ArgumentOutOfRangeException(Format("score ({0})", score));
@@ -86,37 +115,53 @@ Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::str
     co_return responses;
 }
 
-Task<GetCurrentGroupResponse> LeaderboardService::GetCurrentGroupAsync(std::string gameId, int seasonId, CancellationToken token)
+Task<GetCurrentGroupResponse> LeaderboardService::GetCurrentGroupAsync(std::string gameId, int seasonId,
+                                                                       CancellationToken token)
 {
-    auto response = co_await PostAsUser<GetCurrentGroupResponse>("/Leaderboard/GetCurrentGroup", GetCurrentGroupRequest{gameId, seasonId}, token);
-    std::ranges::stable_sort(response.GroupScores, std::greater(), [](const UserScore& entry) { return std::pair(entry.Score, entry.LastPlayedTimestamp); });
+    auto response = co_await PostAsUser<GetCurrentGroupResponse>("/Leaderboard/GetCurrentGroup",
+                                                                 GetCurrentGroupRequest{gameId, seasonId}, token);
+    std::ranges::stable_sort(response.GroupScores, std::greater(),
+                             [](const UserScore& entry) { return std::pair(entry.Score, entry.LastPlayedTimestamp); });
     co_return response;
 }
 
-Task<GetUserStatusResponse> LeaderboardService::GetUserStatusAsync(std::string gameId, std::optional<int> seasonId, CancellationToken token)
+Task<GetUserStatusResponse> LeaderboardService::GetUserStatusAsync(std::string gameId, std::optional<int> seasonId,
+                                                                   CancellationToken token)
 {
     const auto getting = co_await isGettingUserStatus_.SetWhenClear(token);
-    co_return co_await pipeline_.Post<GetUserStatusResponse>({.Path = "/Leaderboard/GetUserStatus", .GameId = gameId, .SeasonId = seasonId, .Body = seasonId ? ToJson(GetUserStatusRequest1{gameId, *seasonId}) : ToJson(GetUserStatusRequest2{gameId}), .UserToken = authenticationService_.GetUserToken()}, token);
+    co_return co_await pipeline_.Post<GetUserStatusResponse>(
+        {.Path = "/Leaderboard/GetUserStatus",
+         .GameId = gameId,
+         .SeasonId = seasonId,
+         .Body = seasonId ? ToJson(GetUserStatusRequest1{gameId, *seasonId}) : ToJson(GetUserStatusRequest2{gameId}),
+         .UserToken = authenticationService_.GetUserToken()},
+        token);
 }
 
-Task<GetLastPeriodResultResponse> LeaderboardService::GetLastPeriodResultAsync(std::string gameId, int seasonId, CancellationToken token)
+Task<GetLastPeriodResultResponse> LeaderboardService::GetLastPeriodResultAsync(std::string gameId, int seasonId,
+                                                                               CancellationToken token)
 {
-    auto response = co_await PostAsUser<GetLastPeriodResultResponse>("/Leaderboard/GetLastPeriodResult", GetLastPeriodResultRequest{gameId, seasonId}, token);
+    auto response = co_await PostAsUser<GetLastPeriodResultResponse>(
+        "/Leaderboard/GetLastPeriodResult", GetLastPeriodResultRequest{gameId, seasonId}, token);
     std::ranges::stable_sort(response.Scores, {}, &RankedScore::Rank);
     co_return response;
 }
 
-Task<SetResultDisplayedResponse> LeaderboardService::SetResultDisplayedAsync(std::string gameId, int seasonId, CancellationToken token)
+Task<SetResultDisplayedResponse> LeaderboardService::SetResultDisplayedAsync(std::string gameId, int seasonId,
+                                                                             CancellationToken token)
 {
-    return PostAsUser<SetResultDisplayedResponse>("/Leaderboard/SetResultDisplayed", SetResultDisplayedRequest{gameId, seasonId}, token);
+    return PostAsUser<SetResultDisplayedResponse>("/Leaderboard/SetResultDisplayed",
+                                                  SetResultDisplayedRequest{gameId, seasonId}, token);
 }
 
 Task<> LeaderboardService::RetryFailedAddScores(CancellationToken token)
 {
-    return queue_.Resend([this, token](const AddScoreInfo& sum) { return AddScore(sum.GameId, sum.SeasonId, sum.Score, token); }, token);
+    return queue_.Resend(
+        [this, token](const AddScoreInfo& sum) { return AddScore(sum.GameId, sum.SeasonId, sum.Score, token); }, token);
 }
 
-Task<AddScoreResponse> LeaderboardService::AddScore(std::string gameId, int seasonId, double score, CancellationToken token)
+Task<AddScoreResponse> LeaderboardService::AddScore(std::string gameId, int seasonId, double score,
+                                                    CancellationToken token)
 {
     return PostAsUser<AddScoreResponse>("/Leaderboard/AddScore", AddScoreRequest{gameId, seasonId, score}, token);
 }

@@ -62,7 +62,8 @@ public:
     virtual ~IAppleSignInWrapper() = default;
 
     virtual Platform::Event<std::string>& CredentialsRevokedEvent() = 0;
-    virtual Platform::Task<AppleSignInWrapperAuthorizeState> GetAuthorizationState(Platform::CancellationToken token) = 0;
+    virtual Platform::Task<AppleSignInWrapperAuthorizeState>
+    GetAuthorizationState(Platform::CancellationToken token) = 0;
     virtual Platform::Task<AppleSignInWrapperLoginResponse> QuickLogin(Platform::CancellationToken token) = 0;
     virtual Platform::Task<AppleSignInWrapperLoginResponse> Login(Platform::CancellationToken token) = 0;
     virtual void Logout() = 0;

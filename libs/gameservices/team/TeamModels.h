@@ -13,10 +13,7 @@ struct TeamMinimalInfo {
 
     std::string Id;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("id", "Id", self.Id);
-    }
+    static void Fields(auto& self, const auto& field) { field("id", "Id", self.Id); }
 
     const std::string& GetCacheKey() const { return Id; }
 };

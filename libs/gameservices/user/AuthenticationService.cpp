@@ -3,7 +3,6 @@
 #include "libs/gameservices/user/UserRequests.h"
 #include "platform/core/Application.h"
 
-
 namespace Tamrin::GameServices::User::inline Services {
 
 namespace {
@@ -28,9 +27,11 @@ std::string DeviceId()
 } // namespace
 
 template <typename TResponse>
-Task<TResponse> AuthenticationService::Login(std::string_view path, std::string gameId, std::string body, CancellationToken token)
+Task<TResponse> AuthenticationService::Login(std::string_view path, std::string gameId, std::string body,
+                                             CancellationToken token)
 {
-    const auto response = co_await pipeline_.Post<std::optional<Identified<TResponse>>>({.Path = path, .GameId = gameId, .Body = body}, token);
+    const auto response = co_await pipeline_.Post<std::optional<Identified<TResponse>>>(
+        {.Path = path, .GameId = gameId, .Body = body}, token);
     if (!response)
         throw Platform::FormatException("The answer to a login has no result.");
 
@@ -39,24 +40,33 @@ Task<TResponse> AuthenticationService::Login(std::string_view path, std::string 
     co_return *response;
 }
 
-Task<LoginResponse> AuthenticationService::LoginAsync(std::string gameId, std::string userGameId, CancellationToken token)
+Task<LoginResponse> AuthenticationService::LoginAsync(std::string gameId, std::string userGameId,
+                                                      CancellationToken token)
 {
     return Login<LoginResponse>("/User/Login", gameId, ToJson(LoginRequest{gameId, userGameId, DeviceId()}), token);
 }
 
-Task<GoogleLoginResponse> AuthenticationService::GoogleLoginAsync(std::string gameId, std::string googleToken, CancellationToken token)
+Task<GoogleLoginResponse> AuthenticationService::GoogleLoginAsync(std::string gameId, std::string googleToken,
+                                                                  CancellationToken token)
 {
-    return Login<GoogleLoginResponse>("/Login/GoogleLogin", gameId, ToJson(GoogleLoginRequest{gameId, googleToken, DeviceId()}), token);
+    return Login<GoogleLoginResponse>("/Login/GoogleLogin", gameId,
+                                      ToJson(GoogleLoginRequest{gameId, googleToken, DeviceId()}), token);
 }
 
-Task<AppleLoginResponse> AuthenticationService::AppleLoginAsync(std::string gameId, std::string appleToken, CancellationToken token)
+Task<AppleLoginResponse> AuthenticationService::AppleLoginAsync(std::string gameId, std::string appleToken,
+                                                                CancellationToken token)
 {
-    return Login<AppleLoginResponse>("/Login/AppleLogin", gameId, ToJson(AppleLoginRequest{gameId, appleToken, DeviceId()}), token);
+    return Login<AppleLoginResponse>("/Login/AppleLogin", gameId,
+                                     ToJson(AppleLoginRequest{gameId, appleToken, DeviceId()}), token);
 }
 
-Task<AppleQuickLoginResponse> AuthenticationService::AppleQuickLoginAsync(std::string gameId, std::string appleId, std::string quickToken, CancellationToken token)
+Task<AppleQuickLoginResponse> AuthenticationService::AppleQuickLoginAsync(std::string gameId, std::string appleId,
+                                                                          std::string quickToken,
+                                                                          CancellationToken token)
 {
-    return Login<AppleQuickLoginResponse>("/Login/AppleQuickLogin", gameId, ToJson(AppleQuickLoginRequest{gameId, appleId, quickToken, DeviceId()}), token);
+    return Login<AppleQuickLoginResponse>("/Login/AppleQuickLogin", gameId,
+                                          ToJson(AppleQuickLoginRequest{gameId, appleId, quickToken, DeviceId()}),
+                                          token);
 }
 
 const AuthenticationService::Session& AuthenticationService::CurrentSession() const

@@ -3,7 +3,6 @@
 #include "libs/gameservices/RequestPipeline.h"
 #include "libs/gameservices/user/IAuthenticationService.h"
 
-
 namespace Tamrin::GameServices::User::inline Services {
 
 class AuthenticationService final : public IAuthenticationService {
@@ -18,9 +17,12 @@ public:
     std::string GetUserToken() const override { return CurrentSession().UserToken; }
 
     Task<LoginResponse> LoginAsync(std::string gameId, std::string userGameId, CancellationToken token = {}) override;
-    Task<GoogleLoginResponse> GoogleLoginAsync(std::string gameId, std::string googleToken, CancellationToken token = {}) override;
-    Task<AppleLoginResponse> AppleLoginAsync(std::string gameId, std::string appleToken, CancellationToken token = {}) override;
-    Task<AppleQuickLoginResponse> AppleQuickLoginAsync(std::string gameId, std::string appleId, std::string quickToken, CancellationToken token = {}) override;
+    Task<GoogleLoginResponse> GoogleLoginAsync(std::string gameId, std::string googleToken,
+                                               CancellationToken token = {}) override;
+    Task<AppleLoginResponse> AppleLoginAsync(std::string gameId, std::string appleToken,
+                                             CancellationToken token = {}) override;
+    Task<AppleQuickLoginResponse> AppleQuickLoginAsync(std::string gameId, std::string appleId, std::string quickToken,
+                                                       CancellationToken token = {}) override;
 
     /// Removes every listener of the event.
     void Dispose() { userAuthenticated_.Clear(); }

@@ -32,10 +32,15 @@ public:
     virtual std::string GetUserToken() const = 0;
 
     /// As a guest.
-    virtual Task<LoginResponse> LoginAsync(std::string gameId, std::string userGameId, CancellationToken token = {}) = 0;
-    virtual Task<GoogleLoginResponse> GoogleLoginAsync(std::string gameId, std::string googleToken, CancellationToken token = {}) = 0;
-    virtual Task<AppleLoginResponse> AppleLoginAsync(std::string gameId, std::string appleToken, CancellationToken token = {}) = 0;
-    virtual Task<AppleQuickLoginResponse> AppleQuickLoginAsync(std::string gameId, std::string appleId, std::string quickToken, CancellationToken token = {}) = 0;
+    virtual Task<LoginResponse> LoginAsync(std::string gameId, std::string userGameId,
+                                           CancellationToken token = {}) = 0;
+    virtual Task<GoogleLoginResponse> GoogleLoginAsync(std::string gameId, std::string googleToken,
+                                                       CancellationToken token = {}) = 0;
+    virtual Task<AppleLoginResponse> AppleLoginAsync(std::string gameId, std::string appleToken,
+                                                     CancellationToken token = {}) = 0;
+    virtual Task<AppleQuickLoginResponse> AppleQuickLoginAsync(std::string gameId, std::string appleId,
+                                                               std::string quickToken,
+                                                               CancellationToken token = {}) = 0;
 };
 
 } // namespace Tamrin::GameServices::User::inline Services

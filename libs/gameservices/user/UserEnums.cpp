@@ -28,7 +28,12 @@ std::string ToString(LoginType value)
 
 std::string ToString(ProfileUpdateStatus value)
 {
-    return FlagsText(static_cast<int>(value), {{1, "Success"}, {2, "Error"}, {4, "ShortnameIsBadBehaviour"}, {8, "ShortnameIsTooLong"}, {16, "PictureIsTooLong"}, {32, "ShortnameIsTooShort"}});
+    return FlagsText(static_cast<int>(value), {{1, "Success"},
+                                               {2, "Error"},
+                                               {4, "ShortnameIsBadBehaviour"},
+                                               {8, "ShortnameIsTooLong"},
+                                               {16, "PictureIsTooLong"},
+                                               {32, "ShortnameIsTooShort"}});
 }
 
 } // namespace Tamrin::GameServices::User::inline Models::inline Entities

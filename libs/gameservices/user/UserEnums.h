@@ -26,7 +26,14 @@ enum class LoginType { Guest = 1, Google = 2, Apple = 3 };
 std::string ToString(LoginType value);
 
 /// Flags.
-enum class ProfileUpdateStatus { Success = 1, Error = 2, ShortnameIsBadBehaviour = 4, ShortnameIsTooLong = 8, PictureIsTooLong = 16, ShortnameIsTooShort = 32 };
+enum class ProfileUpdateStatus {
+    Success = 1,
+    Error = 2,
+    ShortnameIsBadBehaviour = 4,
+    ShortnameIsTooLong = 8,
+    PictureIsTooLong = 16,
+    ShortnameIsTooShort = 32
+};
 std::string ToString(ProfileUpdateStatus value);
 
 } // namespace Tamrin::GameServices::User::inline Models::inline Entities

@@ -86,10 +86,7 @@ struct GetServerStatusResponse {
     /// Absent if the server sent none.
     std::optional<GameServices::Version> Version;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("v", "Version", self.Version);
-    }
+    static void Fields(auto& self, const auto& field) { field("v", "Version", self.Version); }
 
     static GetServerStatusResponse FromJson(JsonInput json) { return {ReadVersion(json.Member("v"))}; }
 };
@@ -97,10 +94,7 @@ struct GetServerStatusResponse {
 struct GetUserInfoResponse {
     Optional<UserInfo> User;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("u", "User", self.User);
-    }
+    static void Fields(auto& self, const auto& field) { field("u", "User", self.User); }
 
     static GetUserInfoResponse Create(UserInfo userInfo) { return {Optionals::Of(std::move(userInfo))}; }
     static GetUserInfoResponse Empty() { return {}; }
@@ -115,10 +109,7 @@ struct GetUserInfoResponse {
 struct GetUsersInfoResponse {
     std::vector<UserInfo> Users;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("u", "Users", self.Users);
-    }
+    static void Fields(auto& self, const auto& field) { field("u", "Users", self.Users); }
 
     static GetUsersInfoResponse Create(std::vector<UserInfo> usersInfo) { return {std::move(usersInfo)}; }
     static GetUsersInfoResponse Empty() { return {}; }
@@ -127,10 +118,7 @@ struct GetUsersInfoResponse {
 struct SetUserInfoResponse {
     ProfileUpdateStatus Status{};
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("s", "Status", self.Status);
-    }
+    static void Fields(auto& self, const auto& field) { field("s", "Status", self.Status); }
 };
 
 } // namespace Tamrin::GameServices::User::inline Models::inline Response

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include <string>
 #include <vector>
 
@@ -63,37 +62,25 @@ struct AppleQuickLoginRequest {
 struct GetUserInfoRequest {
     std::string UserId;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("uid", "UserId", self.UserId);
-    }
+    static void Fields(auto& self, const auto& field) { field("uid", "UserId", self.UserId); }
 };
 
 struct GetUsersInfoRequest {
     std::vector<std::string> UserIds;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("uids", "UserIds", self.UserIds);
-    }
+    static void Fields(auto& self, const auto& field) { field("uids", "UserIds", self.UserIds); }
 };
 
 struct SetUserNameRequest {
     std::string Name;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("n", "Name", self.Name);
-    }
+    static void Fields(auto& self, const auto& field) { field("n", "Name", self.Name); }
 };
 
 struct SetUserPictureRequest {
     std::string Picture;
 
-    static void Fields(auto& self, const auto& field)
-    {
-        field("p", "Picture", self.Picture);
-    }
+    static void Fields(auto& self, const auto& field) { field("p", "Picture", self.Picture); }
 };
 
 } // namespace Tamrin::GameServices::User::inline Models::inline Request

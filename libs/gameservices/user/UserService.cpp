@@ -18,13 +18,15 @@ Task<GetUserInfoResponse> UserService::GetUserInfoAsync(std::string gameId, std:
     if (const Optional<UserInfo> cached = cache_.Get(userId))
         co_return GetUserInfoResponse::Create(cached.Value());
 
-    GetUserInfoResponse response = co_await pipeline_.Post<GetUserInfoResponse>({.Path = "/UserProfile/GetUserInfo", .GameId = gameId, .Body = ToJson(GetUserInfoRequest{userId})}, token);
+    GetUserInfoResponse response = co_await pipeline_.Post<GetUserInfoResponse>(
+        {.Path = "/UserProfile/GetUserInfo", .GameId = gameId, .Body = ToJson(GetUserInfoRequest{userId})}, token);
     if (response.User)
         cache_.Set(response.User.Value());
     co_return response;
 }
 
-Task<GetUsersInfoResponse> UserService::GetUsersInfoAsync(std::string gameId, std::vector<std::string> userIds, CancellationToken token)
+Task<GetUsersInfoResponse> UserService::GetUsersInfoAsync(std::string gameId, std::vector<std::string> userIds,
+                                                          CancellationToken token)
 {
     std::vector<UserInfo> users = cache_.GetRange(userIds);
     if (users.size() == userIds.size())
@@ -40,7 +42,8 @@ Task<GetUsersInfoResponse> UserService::GetUsersInfoAsync(std::string gameId, st
         if (seen.insert(userId).second)
             missing.UserIds.push_back(userId);
 
-    const GetUsersInfoResponse fetched = co_await pipeline_.Post<GetUsersInfoResponse>({.Path = "/UserProfile/GetUsersInfo", .GameId = gameId, .Body = ToJson(missing)}, token);
+    const GetUsersInfoResponse fetched = co_await pipeline_.Post<GetUsersInfoResponse>(
+        {.Path = "/UserProfile/GetUsersInfo", .GameId = gameId, .Body = ToJson(missing)}, token);
     if (fetched.Users.empty())
         co_return GetUsersInfoResponse::Create(std::move(users));
 
@@ -51,12 +54,16 @@ Task<GetUsersInfoResponse> UserService::GetUsersInfoAsync(std::string gameId, st
 
 Task<SetUserInfoResponse> UserService::SetUserNameAsync(std::string gameId, std::string name, CancellationToken token)
 {
-    return ChangeProfile({.Path = "/UserProfile/SetUserName", .GameId = gameId, .Body = ToJson(SetUserNameRequest{name})}, token);
+    return ChangeProfile(
+        {.Path = "/UserProfile/SetUserName", .GameId = gameId, .Body = ToJson(SetUserNameRequest{name})}, token);
 }
 
-Task<SetUserInfoResponse> UserService::SetUserPictureAsync(std::string gameId, std::string picture, CancellationToken token)
+Task<SetUserInfoResponse> UserService::SetUserPictureAsync(std::string gameId, std::string picture,
+                                                           CancellationToken token)
 {
-    return ChangeProfile({.Path = "/UserProfile/SetUserPicture", .GameId = gameId, .Body = ToJson(SetUserPictureRequest{picture})}, token);
+    return ChangeProfile(
+        {.Path = "/UserProfile/SetUserPicture", .GameId = gameId, .Body = ToJson(SetUserPictureRequest{picture})},
+        token);
 }
 
 Task<SetUserInfoResponse> UserService::ChangeProfile(Call call, CancellationToken token)
