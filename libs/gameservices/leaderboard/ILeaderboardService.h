@@ -36,6 +36,8 @@ public:
     /// is cancelled may have arrived, so only the later ones are.
     virtual Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds,
                                                                 double score, CancellationToken token = {}) = 0;
+    /// Only queues the score, for the next retry to send.
+    virtual void QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score) = 0;
     /// The best score first; of equal ones, the one played last.
     virtual Task<GetCurrentGroupResponse> GetCurrentGroupAsync(std::string gameId, int seasonId,
                                                                CancellationToken token = {}) = 0;

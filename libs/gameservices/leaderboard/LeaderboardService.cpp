@@ -20,6 +20,12 @@ bool KeepMatching(auto& seasons, const std::vector<Filter>& filters)
     return !seasons.empty();
 }
 
+void CheckScore(double score)
+{
+    if (score < 0 || !std::isfinite(score))
+        throw ArgumentOutOfRangeException(Format("score ({0})", score));
+}
+
 } // namespace
 
 template <typename TResult, typename TRequest>
@@ -90,8 +96,7 @@ LeaderboardService::GetRewardConfigurationAsync(std::string gameId, int rewardCo
 Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::string gameId, std::vector<int> seasonIds,
                                                                         double score, CancellationToken token)
 {
-    if (score < 0 || !std::isfinite(score))
-        throw ArgumentOutOfRangeException(Format("score ({0})", score));
+    CheckScore(score);
     if (seasonIds.empty())
         throw ArgumentOutOfRangeException("seasonIds");
     std::set<int> seen;
@@ -105,14 +110,17 @@ Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::str
             responses.emplace(seasonIds[index], co_await AddScore(gameId, seasonIds[index], score, token));
         } catch (...) {
             const bool isCancelled = Is<OperationCanceledException>(std::current_exception());
-            std::vector<AddScoreInfo> unsent;
-            for (const int seasonId : std::span(seasonIds).subspan(isCancelled ? index + 1 : index))
-                unsent.push_back({Guid::New().ToString(), gameId, seasonId, userId, score});
-            queue_.Add(unsent);
+            Queue(gameId, std::span(seasonIds).subspan(isCancelled ? index + 1 : index), userId, score);
             throw;
         }
     }
     co_return responses;
+}
+
+void LeaderboardService::QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score)
+{
+    CheckScore(score);
+    Queue(gameId, seasonIds, authenticationService_.GetUserId(), score);
 }
 
 Task<GetCurrentGroupResponse> LeaderboardService::GetCurrentGroupAsync(std::string gameId, int seasonId,
@@ -164,6 +172,15 @@ Task<AddScoreResponse> LeaderboardService::AddScore(std::string gameId, int seas
                                                     CancellationToken token)
 {
     return PostAsUser<AddScoreResponse>("/Leaderboard/AddScore", AddScoreRequest{gameId, seasonId, score}, token);
+}
+
+void LeaderboardService::Queue(const std::string& gameId, std::span<const int> seasonIds, const std::string& userId,
+                               double score)
+{
+    std::vector<AddScoreInfo> records;
+    for (const int seasonId : seasonIds)
+        records.push_back({Guid::New().ToString(), gameId, seasonId, userId, score});
+    queue_.Add(records);
 }
 
 } // namespace Tamrin::GameServices::Leaderboard::inline Services

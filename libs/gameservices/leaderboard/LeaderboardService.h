@@ -29,6 +29,7 @@ public:
                                                                      CancellationToken token = {}) override;
     Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds, double score,
                                                         CancellationToken token = {}) override;
+    void QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score) override;
     Task<GetCurrentGroupResponse> GetCurrentGroupAsync(std::string gameId, int seasonId,
                                                        CancellationToken token = {}) override;
     Task<GetUserStatusResponse> GetUserStatusAsync(std::string gameId, std::optional<int> seasonId,
@@ -46,6 +47,7 @@ private:
     template <typename TResult, typename TRequest>
     Task<TResult> PostAsUser(std::string_view path, TRequest request, CancellationToken token);
     Task<AddScoreResponse> AddScore(std::string gameId, int seasonId, double score, CancellationToken token);
+    void Queue(const std::string& gameId, std::span<const int> seasonIds, const std::string& userId, double score);
 
     RequestPipeline<ResponseBaseStatus> pipeline_;
     RetryQueue<AddScoreInfo> queue_;
