@@ -1,11 +1,28 @@
 #include "game/Game.h"
 
+#include "game/Animations/Timeline/ClipTrack.h"
+#include "game/Badges/BadgeGaugeBehaviour.h"
+#include "game/DarkMode/DarkModeBehaviours.h"
+#include "game/Language/TutorialLocalization.h"
+#include "game/Sounds/SoundManager.h"
+#include "game/UI/UiTypes.h"
 #include "platform/scene/Stage.h"
 
 namespace Game {
 
+void RegisterTypes()
+{
+    RegisterAnimationTypes();
+    RegisterBadgeTypes();
+    RegisterDarkModeTypes();
+    RegisterLanguageTypes();
+    RegisterSoundTypes();
+    RegisterUiTypes();
+}
+
 void Start()
 {
+    RegisterTypes();
     Platform::Stage::Instance().LoadScene("StartupScene");
 }
 
