@@ -1,8 +1,8 @@
 #include "game/Game.h"
 #include "platform/core/CommandLine.h"
+#include "platform/core/Device.h"
 #include "platform/core/Format.h"
 #include "platform/core/Version.h"
-#include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopHost.h"
 
 #include <algorithm>
@@ -31,7 +31,7 @@ int Run(const std::vector<std::string>& arguments)
     }
 
     const auto language = line.Find("--language");
-    if (language && std::ranges::count(Desktop::LocaleCodes, *language) == 0)
+    if (language && std::ranges::count(LocaleCodes, *language) == 0)
         throw UsageError(Format("there is no language '{0}'", *language));
 
     Desktop::RunInWindow(

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace Platform {
+
+inline constexpr std::array<std::string_view, 6> LocaleCodes{"en", "fr", "de", "it", "pt", "es"};
 
 enum class NetworkReachability { NotReachable = 0, ViaCarrierDataNetwork = 1, ViaLocalAreaNetwork = 2 };
 
@@ -28,7 +31,7 @@ public:
     virtual std::string UniqueIdentifier() = 0;
     virtual NetworkReachability Reachability() const = 0;
 
-    /// The selected locale: "en", "fr", "de", "it", "pt" or "es".
+    /// The selected locale, one of `LocaleCodes`.
     virtual std::string LocaleCode() const = 0;
 
     /// What notches and system bars cover. A desktop window has none.

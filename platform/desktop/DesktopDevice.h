@@ -11,8 +11,6 @@ class QWindow;
 
 namespace Platform::Desktop {
 
-inline constexpr std::array<std::string_view, 6> LocaleCodes{"en", "fr", "de", "it", "pt", "es"};
-
 /// The first of the user's languages that the game has ("pt-BR" gives "pt"), else English.
 std::string ChooseLocale(const QStringList& preferred);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaEnum>
 #include <QQmlEngine>
 
 #include <string_view>
@@ -41,6 +42,14 @@ void RegisterQmlSingleton(T& (*find)())
             QQmlEngine::setObjectOwnership(&find(), QQmlEngine::CppOwnership);
             return &find();
         });
+}
+
+/// The name of a `Q_ENUM` or `Q_ENUM_NS` value, or its number if it has none.
+template <typename TEnum>
+std::string NameOf(TEnum value)
+{
+    const char* name = QMetaEnum::fromType<TEnum>().valueToKey(static_cast<int>(value));
+    return name ? name : std::to_string(static_cast<int>(value));
 }
 
 void RegisterPlatformTypes();

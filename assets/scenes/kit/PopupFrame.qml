@@ -14,6 +14,13 @@ Item {
     default property alias content: column.data
     // For what lies over the card, outside the column.
     property alias overlay: top.data
+    // For the popup's properties of the same names.
+    readonly property PlayableAssetData popupIn: PopIn {
+        target: root
+    }
+    readonly property PlayableAssetData popupOut: PopOut {
+        target: root
+    }
 
     anchors.centerIn: parent
     width: 900

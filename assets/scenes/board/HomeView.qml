@@ -1,0 +1,10 @@
+import QtQuick
+import Pelko
+import "../kit"
+
+ViewExposer {
+    viewIn: PlayableAssetData {
+    }
+    viewOut: PlayableAssetData {
+    }
+}

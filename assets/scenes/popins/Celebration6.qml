@@ -1,0 +1,9 @@
+import Pelko
+import "../kit"
+
+Celebration {
+    popinId: PopinIdEnum.Celebration6
+    textId: "popin.superb"
+    accent: Theme.confirm
+    confetti: 26
+}

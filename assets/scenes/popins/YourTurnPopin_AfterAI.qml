@@ -1,0 +1,6 @@
+import Pelko
+
+YourTurn {
+    popinId: PopinIdEnum.YourTurnAfterAI
+    textId: "popin.youAnswer"
+}

@@ -1,0 +1,6 @@
+import Pelko
+
+YourTurn {
+    popinId: PopinIdEnum.YourTurnBeforeAI
+    textId: "popin.youStart"
+}

@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="popin.yourTurn">
+        <source>Your turn!</source>
+        <translation>Du bist dran!</translation>
+    </message>
+    <message id="popin.youStart">
+        <source>Start with a word through the centre</source>
+        <translation>Lege ein Wort durch die Mitte</translation>
+    </message>
+    <message id="popin.youAnswer">
+        <source>Add a word to the board</source>
+        <translation>Lege ein Wort an</translation>
+    </message>
+    <message id="popin.onePoint.title">
+        <source>1 letter = 1 point</source>
+        <translation>1 Buchstabe = 1 Punkt</translation>
+    </message>
+    <message id="popin.onePoint">
+        <source>Every letter scores for its colour. The first to 25 points wins.</source>
+        <translation>Jeder Buchstabe zählt für seine Farbe. Wer zuerst 25 Punkte hat, gewinnt.</translation>
+    </message>
+    <message id="popin.stolen.title">
+        <source>You've been robbed!</source>
+        <translation>Geklaut!</translation>
+    </message>
+    <message id="popin.stolen">
+        <source>The computer used your letters and took their points. Take them back!</source>
+        <translation>Der Computer hat deine Buchstaben samt Punkten genommen. Hol sie zurück!</translation>
+    </message>
+    <message id="popin.youStole.title">
+        <source>Nice steal!</source>
+        <translation>Gut geklaut!</translation>
+    </message>
+    <message id="popin.youStole.one">
+        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
+        <translation>Du hast {1} Buchstaben samt Punkt geklaut. Dein Stand ist jetzt {0}.</translation>
+    </message>
+    <message id="popin.youStole.many">
+        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
+        <translation>Du hast {1} Buchstaben samt Punkten geklaut. Dein Stand ist jetzt {0}.</translation>
+    </message>
+    <message id="popin.gauge.title">
+        <source>Word gauge on</source>
+        <translation>Wortbarometer an</translation>
+    </message>
+    <message id="popin.gauge">
+        <source>For the rest of this game, it shows how good your word is before you play it.</source>
+        <translation>Bis zum Ende der Partie zeigt es vor dem Zug, wie gut dein Wort ist.</translation>
+    </message>
+    <message id="popin.noSuggestion.title">
+        <source>No word found</source>
+        <translation>Kein Wort gefunden</translation>
+    </message>
+    <message id="popin.noSuggestion">
+        <source>There is nothing to suggest with these letters. You may pass.</source>
+        <translation>Mit diesen Buchstaben gibt es keinen Vorschlag. Du kannst passen.</translation>
+    </message>
+    <message id="popin.noAd.title">
+        <source>No hints left</source>
+        <translation>Keine Tipps mehr</translation>
+    </message>
+    <message id="popin.noAd">
+        <source>No video is ready to earn another. Please try again later.</source>
+        <translation>Gerade gibt es kein Video für einen weiteren. Versuch es später wieder.</translation>
+    </message>
+    <message id="popin.nice">
+        <source>Nice!</source>
+        <translation>Schön!</translation>
+    </message>
+    <message id="popin.great">
+        <source>Great!</source>
+        <translation>Klasse!</translation>
+    </message>
+    <message id="popin.superb">
+        <source>Superb!</source>
+        <translation>Großartig!</translation>
+    </message>
+    <message id="popin.amazing">
+        <source>Amazing!</source>
+        <translation>Unglaublich!</translation>
+    </message>
+    <message id="popin.legendary">
+        <source>Legendary!</source>
+        <translation>Legendär!</translation>
+    </message>
+    <message id="popin.lettersStolen">
+        <source>letters stolen</source>
+        <translation>Buchstaben geklaut</translation>
+    </message>
+    <message id="popin.versus">
+        <source>vs</source>
+        <translation>vs.</translation>
+    </message>
+    <message id="popin.you">
+        <source>You</source>
+        <translation>Du</translation>
+    </message>
+    <message id="popin.computer">
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message id="popin.goal">
+        <source>First to 25 points wins</source>
+        <translation>Wer zuerst 25 Punkte hat, gewinnt</translation>
+    </message>
+    <message id="tutorial.title">
+        <source>How to play</source>
+        <translation>So geht’s</translation>
+    </message>
+    <message id="tutorial.rules">
+        <source>Make words with the letters of the rack.
+Touch the computer's letters to steal them.
+The first to 25 points wins.</source>
+        <translation>Bilde Wörter aus den Buchstaben der Ablage.
+Lege an die Buchstaben des Computers an, um sie zu klauen.
+Wer zuerst 25 Punkte hat, gewinnt.</translation>
+    </message>
+</context>
+</TS>

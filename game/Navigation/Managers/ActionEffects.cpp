@@ -1,0 +1,95 @@
+#include "game/Navigation/Managers/ActionEffects.h"
+
+#include "game/Navigation/Managers/ActionManager.h"
+#include "game/Navigation/Managers/PopinManager.h"
+#include "game/Navigation/TutorialView.h"
+#include "game/SceneLoading/SceneLoader.h"
+#include "platform/core/Log.h"
+
+#include <QUrl>
+
+namespace Game {
+
+using namespace Platform;
+
+namespace {
+
+/// Calls `effect` on the scene's `TTarget`, without which the action means nothing.
+template <typename TTarget>
+void With(ActionIdEnum actionId, auto effect)
+{
+    if (TTarget* target = FindInstance<TTarget>())
+        std::invoke(effect, *target);
+    else
+        Log::Error("ActionManager.RaiseAction found no {0} for the action {1}", TTarget::staticMetaObject.className(),
+                   actionId);
+}
+
+void LogUnknown(ActionIdEnum actionId)
+{
+    Log::Error("{0}.{1} unknown action {2}", "ActionManager", "RaiseAction", actionId);
+}
+
+void HandleOpenPopin(ActionIdEnum openActionId)
+{
+    With<PopinManager>(openActionId, [=](PopinManager& popins) {
+        popins.Spawn(popins.TryLoadPopin(PopinId::GetFromActionId(openActionId)));
+    });
+}
+
+void HandleClosePopin(PopinManager& popins)
+{
+    popins.Spawn(popins.TryClosePopin());
+}
+
+/// The game is put away, and goes on running.
+void HandleQuit()
+{
+    Application::Current().Device().GoToHomeScreen();
+}
+
+void CloseTutorial(TutorialView& view)
+{
+    SceneLoader::Instance().LoadSceneAsync(SceneIdEnum::Gameboard,
+                                           [&view](CancellationToken token) { return view.ViewOut(std::move(token)); });
+}
+
+/// The page that the settings name, or else the packaged one.
+void OpenPrivacyPolicy()
+{
+    const Application& application = Application::Current();
+    std::string page = application.Settings().GetString("privacyPage");
+    if (page.empty()) {
+        const Path file = application.PackagedDataFolder() / "pages" / "privacy.html";
+        page = QUrl::fromLocalFile(QString::fromStdString(file)).toString(QUrl::FullyEncoded).toStdString();
+    }
+    application.Device().OpenUrl(page);
+}
+
+} // namespace
+
+void PerformEffect(ActionIdEnum actionId)
+{
+    using enum ActionIdEnum;
+    switch (actionId) {
+    case Back: return HandleQuit();
+    case OpenPrivacyPolicyInBrowser: return OpenPrivacyPolicy();
+    case CloseTutorial: return With<TutorialView>(actionId, Game::CloseTutorial);
+
+    case ClosePopin: return With<PopinManager>(actionId, HandleClosePopin);
+    case ForceCloseAll: return With<PopinManager>(actionId, &PopinManager::TryForceCloseCurrentPopin);
+
+    // CONNECT board: SuggestWord, SuggestWordDisabled, ActivateWordGauge, RewindLastMove, PlayPass, CancelPass,
+    // BringBackLetters
+    case DragLetter:
+        return ActionManager::Instance().RaiseAction(CancelPass);
+
+        // CONNECT player: ToggleDarkModeOn/Off, ToggleSoundOn/Off, SelectAvatar, ResetStats, ResultPopupCollectBadge
+
+        // CONNECT ads: UpdateConsent
+
+    default: return ActionId::IsOpenPopin(actionId) ? HandleOpenPopin(actionId) : LogUnknown(actionId);
+    }
+}
+
+} // namespace Game

@@ -1,0 +1,65 @@
+#include "game/Navigation/Managers/InputManager.h"
+
+#include "game/Navigation/Managers/ActionManager.h"
+#include "game/Navigation/Managers/PopinManager.h"
+#include "platform/scene/Stage.h"
+
+namespace Game {
+
+using namespace Platform;
+
+namespace {
+
+bool IsPlayerThinking()
+{
+    return false; // CONNECT board: exists, IsWaitingForPlayer and not IsDragging
+}
+
+} // namespace
+
+InputManager::InputManager()
+{
+    PublishInstance();
+    WantUpdates();
+}
+
+void InputManager::OnUpdate()
+{
+    const Input& input = Stage::Instance().Input();
+    ActionManager& actions = ActionManager::Instance();
+    if (input.WasKeyPressed(Qt::Key_Backspace))
+        return actions.RaiseAction(ActionIdEnum::ForceCloseAll);
+
+    const bool isBlocked = raycastManager_->IsNavigationBlocked();
+    if (!isBlocked) {
+        CheckIdle();
+        if (input.WasKeyPressed(Qt::Key_Escape))
+            return actions.RaiseAction(ActionIdEnum::Back);
+    }
+    if (!input.WasKeyPressed(Qt::Key_Space) && !input.WasPointerPressed())
+        return;
+    if (const PopinManager* popins = PopinManager::Instance(); popins && popins->CanClosePopin(isBlocked)) {
+        actions.RaiseAction(ActionIdEnum::ClosePopin);
+        ResetIdleTimer();
+    }
+}
+
+void InputManager::CheckIdle()
+{
+    if (!IsPlayerThinking())
+        return ResetIdleTimer();
+    if (frameRenderDelayToken_.HasValue)
+        return;
+    frameRenderDelay_ -= Frames().DeltaTime();
+    if (frameRenderDelay_ <= TimeTolerance)
+        frameRenderDelayToken_ = frameRateManager_->EnableIdleFrameRate("InputDelay");
+}
+
+void InputManager::ResetIdleTimer()
+{
+    frameRenderDelay_ = IdleFrameRenderDelay;
+    if (frameRenderDelayToken_.HasValue)
+        frameRateManager_->DisableIdleFrameRate(std::exchange(frameRenderDelayToken_, {}));
+}
+
+} // namespace Game

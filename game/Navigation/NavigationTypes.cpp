@@ -1,0 +1,32 @@
+#include "game/Navigation/NavigationTypes.h"
+
+#include "game/Navigation/Behaviours/ButtonBehaviours.h"
+#include "game/Navigation/Managers/InputManager.h"
+#include "game/Navigation/Managers/NavigationManager.h"
+#include "game/Navigation/Managers/PopinManager.h"
+#include "game/Navigation/Managers/SceneManager.h"
+#include "game/Navigation/Popins/Popins.h"
+#include "game/Navigation/Popups/QuitPopups.h"
+#include "game/Navigation/TutorialView.h"
+
+namespace Game {
+
+void RegisterNavigationTypes()
+{
+    using namespace Platform;
+    RegisterQmlEnums(ActionId::staticMetaObject, "ActionIdEnum");
+    RegisterQmlEnums(PopinId::staticMetaObject, "PopinIdEnum");
+    RegisterQmlEnums(PopupId::staticMetaObject, "PopupEntityId");
+    RegisterQmlEnums(ViewId::staticMetaObject, "ViewEntityId");
+    RegisterQmlEnums(Navigation::staticMetaObject, "PopupPriority");
+
+    RegisterQmlTypes<Playables::PlayableAssetData, ViewExposer, PopupExposer, TutorialView>();
+    RegisterQmlTypes<AddressablePopupDefinitionImpl, AddressableViewDefinitionImpl, CanvasViewDefinitionImpl>();
+    RegisterQmlTypes<FrameRateManager, InputManager, NavigationManager, PopinManager, RaycastManager, SceneManager>();
+    RegisterQmlTypes<ActionIdButton, PopupAskBehaviour, PopupBackgroundBehaviour, RenderFrameIntervalBehaviour,
+                     ViewActionBehaviour>();
+    RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin>();
+    RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
+}
+
+} // namespace Game

@@ -1,0 +1,44 @@
+#include "game/SceneLoading/SceneLoader.h"
+
+#include "game/Misuse.h"
+#include "game/Navigation/Managers/RaycastManager.h"
+#include "platform/scene/Stage.h"
+
+namespace Game {
+
+using namespace Platform;
+
+std::string_view ToString(SceneIdEnum sceneId)
+{
+    return sceneId == SceneIdEnum::Gameboard ? "Gameboard" : sceneId == SceneIdEnum::Tutorial ? "Tutorial" : "None";
+}
+
+std::string_view SceneId::GetSceneAddress(SceneIdEnum sceneId)
+{
+    switch (sceneId) {
+    case SceneIdEnum::Gameboard: return "GameboardScene";
+    case SceneIdEnum::Tutorial: return "TutorialScene";
+    default: LogUndefinedArgument("SceneId", "GetSceneAddress", "SceneIdEnum", "sceneId", sceneId); return {};
+    }
+}
+
+void SceneLoader::LoadSceneAsync(SceneIdEnum sceneId, ActivationDelay activationDelayFunc)
+{
+    if (!loading_.IsIdle())
+        return Log::Error(
+            "{0}.{1} was called while field of type bool and name {2} has value {3} which is undefined behaviour",
+            "SceneLoader", "LoadSceneAsync", "isLoadingInProgress", true);
+    if (const std::string_view address = SceneId::GetSceneAddress(sceneId); !address.empty())
+        loading_.Spawn(Load(std::string(address), std::move(activationDelayFunc)));
+}
+
+Task<> SceneLoader::Load(std::string address, ActivationDelay activationDelayFunc)
+{
+    const InputBlock block(address);
+    const CancellationToken quit = Application::Current().QuitToken();
+    if (activationDelayFunc)
+        co_await activationDelayFunc(quit);
+    co_await Stage::Instance().LoadSceneAsync(address, quit);
+}
+
+} // namespace Game

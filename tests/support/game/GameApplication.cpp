@@ -1,0 +1,67 @@
+#include "tests/support/game/GameApplication.h"
+
+#include "game/Game.h"
+
+namespace Testing {
+
+using namespace Game;
+
+namespace {
+
+HeadlessOptions StartingTheGame(HeadlessOptions options)
+{
+    options.Start = [before = std::move(options.Start)] {
+        if (before)
+            before();
+        Game::Start();
+    };
+    return options;
+}
+
+} // namespace
+
+GameApplication::GameApplication(HeadlessOptions options) : HeadlessApplication(StartingTheGame(std::move(options))) {}
+
+void GameApplication::Expect(const std::function<bool()>& condition, const std::string& what, Platform::Seconds limit)
+{
+    if (RunUntil(condition, limit))
+        return;
+    const std::vector<std::string> errors = Log.Errors();
+    throw std::logic_error("Waited in vain for " + what + (errors.empty() ? "." : ". Last error: " + errors.back()));
+}
+
+void GameApplication::WaitForView(ViewEntityId view)
+{
+    Expect(
+        [view] {
+            NavigationManager* navigation = NavigationManager::Instance();
+            return navigation && navigation->CurrentView() == view &&
+                   navigation->ViewManager().ViewState().NavigationState == Navigation::NavigationState::ReadyToTransit;
+        },
+        "the screen " + ToString(view));
+}
+
+PopupEntityId GameApplication::FrontPopup() const
+{
+    NavigationManager* navigation = NavigationManager::Instance();
+    const PopupEntity* popup = navigation ? navigation->PopupManager().CurrentState().PopupEntity : nullptr;
+    return popup ? popup->Id() : PopupEntityId::None;
+}
+
+void GameApplication::WaitForPopup(PopupEntityId popup)
+{
+    Expect(
+        [&] {
+            const QQuickItem* item = FindItem(QString::fromStdString(ToString(popup)));
+            return FrontPopup() == popup && item && item->isEnabled();
+        },
+        "the popup " + ToString(popup));
+}
+
+void GameApplication::OpenPopup(PopupEntityId popup)
+{
+    NavigationManager::Instance()->Open(popup);
+    WaitForPopup(popup);
+}
+
+} // namespace Testing

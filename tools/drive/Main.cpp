@@ -1,0 +1,37 @@
+#include "platform/core/CommandLine.h"
+#include "platform/scene/QtSetup.h"
+#include "tests/support/scene/HeadlessApplication.h"
+#include "tools/drive/Tour.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: pelko-drive COMMAND [options]
+Runs the real game without a display.
+
+  tour --language CODE [--dark] [--size WxH] [--only PREFIX] --out DIR
+      Saves NAME.png of every screen, popup, popin and advertisement, or of those whose names start with PREFIX.
+)";
+
+int Run(std::vector<std::string> arguments)
+{
+    if (arguments.empty())
+        throw Platform::UsageError("a command is missing");
+    const std::string command = arguments.front();
+    arguments.erase(arguments.begin());
+    if (command == "tour")
+        return Drive::RunTour(arguments);
+    throw Platform::UsageError("there is no command '" + command + "'");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Testing::UseHeadlessQt();
+    int qtArgumentCount = 1;
+    const QGuiApplication qt(qtArgumentCount, argv);
+    Platform::ForwardQtMessagesToLog();
+    return Platform::RunProgram("pelko-drive", Usage, argc, argv, Run);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/game/GameApplication.h"
+
+namespace Drive {
+
+/// One picture of the tour. Each has a game of its own, on an empty data folder.
+struct TourStop {
+    std::string Name;
+    /// Brings the game, which has opened its board screen, to what is pictured.
+    std::function<void(Testing::GameApplication&)> Reach;
+    /// Stores preferences or overlays settings before the launch.
+    std::function<void(Testing::TestApplication&)> Prepare;
+};
+
+using TourStops = std::vector<TourStop>;
+
+// Each feature adds its pictures.
+void AddShellStops(TourStops& stops);
+
+int RunTour(const std::vector<std::string>& arguments);
+
+} // namespace Drive
