@@ -2,6 +2,9 @@
 
 namespace Game {
 
+/// Lets scenes use the behaviours of every feature.
+void RegisterTypes();
+
 /// Starts the game in the current application, whose stage is open: makes its types known and loads the first scene.
 void Start();
 

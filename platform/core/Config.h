@@ -26,4 +26,13 @@ T LoadConfig(std::string_view name)
     return LoadConfig<T>(Files(), Application::Current().PackagedDataFolder(), name);
 }
 
+/// The same, read once and then kept as the application's `T`.
+template <typename T>
+const T& SharedConfig(std::string_view name)
+{
+    if (const T* found = Application::Current().Find<T>())
+        return *found;
+    return Application::Current().Add(std::make_unique<T>(LoadConfig<T>(name)));
+}
+
 } // namespace Platform

@@ -74,6 +74,9 @@ public:
                 listener->Action(arguments...);
     }
 
+    /// Removes every listener. A raise that is under way still reaches them.
+    void Clear() { listeners_ = nullptr; }
+
     /// Expires when the event is destroyed.
     std::weak_ptr<const void> Lifetime()
     {

@@ -6,6 +6,7 @@
 #include "platform/desktop/QtWebClient.h"
 #include "platform/desktop/QuitSignals.h"
 #include "platform/desktop/SdlAudioOutput.h"
+#include "platform/desktop/SystemKeychain.h"
 #include "platform/desktop/UserFolders.h"
 #include "platform/scene/QtSetup.h"
 #include "platform/scene/Stage.h"
@@ -121,6 +122,7 @@ void RunInWindow(const HostOptions& options, const std::function<void()>& start)
                              .Seed = Random::SystemSeed()},
                             std::make_unique<ThreadPool>(PoolThreads));
     application.Add<IAudioOutput>(std::make_shared<SdlAudioOutput>());
+    application.Add<IKeychain>(std::make_shared<SystemKeychain>());
     Stage::Open(window);
 
     start();

@@ -42,4 +42,16 @@ inline void SetText(QQuickItem* label, const QString& text)
     label->setProperty("text", text);
 }
 
+/// Sets what an `Art` shows.
+inline void SetPicture(QQuickItem* art, const QString& name)
+{
+    art->setProperty("name", name);
+}
+
+/// Sets how much of a `FillBar` is filled, from 0 to 1.
+inline void SetFillAmount(QQuickItem* bar, float amount)
+{
+    bar->setProperty("fillAmount", amount);
+}
+
 } // namespace Platform

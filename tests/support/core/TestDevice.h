@@ -16,6 +16,7 @@ struct TestDevice final : Platform::IDevice {
     std::string UniqueIdentifier() override { return Identifier; }
     Platform::NetworkReachability Reachability() const override { return Network; }
     std::string LocaleCode() const override { return Locale; }
+    Platform::Insets ScreenInsets() const override { return Insets; }
     void OpenUrl(const std::string& url) override { OpenedUrls.push_back(url); }
     void GoToHomeScreen() override { ++HomeScreenCount; }
 
@@ -24,6 +25,7 @@ struct TestDevice final : Platform::IDevice {
     std::string Identifier = "0123456789abcdef0123456789abcdef";
     Platform::NetworkReachability Network = Platform::NetworkReachability::ViaLocalAreaNetwork;
     std::string Locale = "en";
+    Platform::Insets Insets;
     std::vector<std::string> OpenedUrls;
     int HomeScreenCount = 0;
 };

@@ -1,0 +1,188 @@
+#pragma once
+
+#include "libs/common/cache/CacheConfig.h"
+#include "libs/common/cache/CacheEntries.h"
+#include "libs/common/io/IIoService.h"
+#include "libs/common/optional/Optional.h"
+#include "platform/core/Waits.h"
+
+#include <limits>
+
+namespace Tamrin::Common::Cache::inline LocalCache {
+
+/// A record with a key, and a `TypeName` for the log. Two records with one key are the same entry.
+template <typename T>
+concept ICacheable = Json::Record<T> && requires(const T& record) {
+    { record.GetCacheKey() } -> std::convertible_to<std::string>;
+    { T::TypeName } -> std::convertible_to<std::string_view>;
+};
+
+/// Keeps records for a fixed lifetime, drops the oldest write when it is full, and stores them all in one file: at its
+/// interval and whenever the application is paused, which quitting does too. No member throws for the disk's sake.
+template <ICacheable T>
+class Cache {
+public:
+    /// `ioService` outlives every use of the cache.
+    Cache(CacheConfig config, ::Common::IO::IIoService& ioService) : config_(std::move(config)), ioService_(ioService)
+    {}
+
+    /// Loads the file and starts saving.
+    void Initialize()
+    {
+        LoadFromStorage();
+        if (!config_.PersistenceEnabled)
+            return;
+        onPause_ = Platform::Frames().OnPause.Subscribe([this](bool isPaused) {
+            if (isPaused)
+                Save();
+        });
+        saveLoop_.Spawn(Platform::RepeatEvery(config_.SaveInterval, Platform::TimeKind::Unscaled, [this] { Save(); }));
+    }
+
+    /// Removes the entry if it has expired. Reading does not make an entry any younger.
+    Optional<T> Get(const std::string& key)
+    {
+        const Item* item = entries_.Find(key);
+        if (item && !HasExpired(*item))
+            return Optional<T>(item->Value);
+        Remove(key);
+        return {};
+    }
+
+    /// The fresh records of these keys, in their order.
+    std::vector<T> GetRange(const std::vector<std::string>& keys)
+    {
+        std::vector<T> records;
+        for (const std::string& key : keys)
+            if (const Optional<T> record = Get(key))
+                records.push_back(record.Value());
+        return records;
+    }
+
+    void Set(T value)
+    {
+        if (nextId_ > std::numeric_limits<int>::max()) {
+            entries_.Renumber();
+            nextId_ = entries_.Count();
+        }
+        Store({std::move(value), static_cast<int>(nextId_), Internal::CacheHelper::Now()});
+    }
+
+    void SetRange(const std::vector<T>& values)
+    {
+        for (const T& value : values)
+            Set(value);
+    }
+
+    void Remove(const std::string& key) { isDirty_ |= entries_.Remove(key); }
+
+    /// Every record, expired ones included.
+    std::vector<T> GetRawItemsDeepCopy() const
+    {
+        std::vector<T> records;
+        for (Item& item : entries_.Items())
+            records.push_back(std::move(item.Value));
+        return records;
+    }
+
+    /// Writes the file if anything changed. A failure is logged, and the next call tries again.
+    void Save()
+    {
+        if (!config_.PersistenceEnabled || !isDirty_)
+            return;
+        try {
+            Platform::Files().CreateFolders(config_.PersistentFilePath.parent_path());
+            isDirty_ = LogIfException(ioService_.SafeSerializeToStringAndWriteDataToFile(
+                                          File{entries_.Items()}, Json::ToJson<File>, config_.PersistentFilePath,
+                                          config_.EncryptionEnabled))
+                           .IsErr();
+        } catch (const std::exception& error) {
+            LogError(error.what());
+        }
+    }
+
+    /// Saves, and stops saving by itself.
+    void Dispose()
+    {
+        Save();
+        onPause_ = {};
+        saveLoop_.Clear();
+    }
+
+private:
+    using Item = Internal::CacheItem<T>;
+    using File = Internal::CacheSave<T>;
+
+    bool HasExpired(const Item& item) const
+    {
+        return Internal::CacheHelper::HasTimestampExpired(config_.ItemLifetime, item.InsertTimestamp);
+    }
+
+    void Store(Item item)
+    {
+        if (HasExpired(item))
+            return;
+        const std::string key = item.Value.GetCacheKey();
+        const Item* replaced = entries_.Find(key);
+        if (entries_.HasId(item.IncrementalUniqueId) &&
+            (!replaced || replaced->IncrementalUniqueId != item.IncrementalUniqueId))
+            throw Platform::FormatException(Platform::Format("Two entries have the id {0}.", item.IncrementalUniqueId));
+
+        if (!entries_.Remove(key) && entries_.Count() >= config_.Size)
+            entries_.Remove(entries_.Oldest().Value.GetCacheKey());
+        nextId_ = std::max(nextId_, std::int64_t{item.IncrementalUniqueId} + 1);
+        entries_.Add(std::move(item));
+        isDirty_ = true;
+    }
+
+    void LoadFromStorage()
+    {
+        const Platform::Path& path = config_.PersistentFilePath;
+        const auto file = ioService_.SafeReadFileAndConvert(path, Json::FromJson<File>, config_.EncryptionEnabled);
+        if (file.IsErr()) {
+            // A file that could not be read may be sound.
+            if (Platform::Is<Platform::FormatException>(file.Error()))
+                ioService_.SafeDeleteFile(path);
+            return;
+        }
+        try {
+            if (!file.Value().Data)
+                throw Platform::FormatException("The file has no list of entries.");
+            for (const Item& item : *file.Value().Data)
+                Store(item);
+        } catch (const Platform::FormatException& error) {
+            LogError(error.what());
+            ioService_.SafeDeleteFile(path);
+        }
+    }
+
+    static void LogError(std::string_view message)
+    {
+        Platform::Log::Error("[COMMON_CACHE]  [{0}] {1}", T::TypeName, message);
+    }
+
+    CacheConfig config_;
+    ::Common::IO::IIoService& ioService_;
+    Internal::CacheEntries<T> entries_;
+    /// Wider than an id, since a file may hold the largest.
+    std::int64_t nextId_ = 0;
+    bool isDirty_ = false;
+    Platform::Subscription onPause_;
+    Platform::TaskScope saveLoop_;
+};
+
+template <ICacheable T>
+struct CacheBuilder {
+    /// The process-wide cache of `T`. The first call makes and initializes it; later ones ignore their arguments.
+    static Cache<T>& Build(CacheConfig config, ::Common::IO::IIoService& ioService)
+    {
+        Platform::Application& application = Platform::Application::Current();
+        if (auto* built = application.Find<Cache<T>>())
+            return *built;
+        Cache<T>& cache = application.Add(std::make_unique<Cache<T>>(std::move(config), ioService));
+        cache.Initialize();
+        return cache;
+    }
+};
+
+} // namespace Tamrin::Common::Cache::inline LocalCache

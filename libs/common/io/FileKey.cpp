@@ -1,0 +1,53 @@
+#include "libs/common/io/FileKey.h"
+
+#include "platform/core/Application.h"
+#include "platform/core/Encoding.h"
+#include "platform/core/Log.h"
+
+#include <openssl/rand.h>
+
+#include <array>
+
+namespace Common::IO {
+namespace {
+
+using namespace Platform;
+
+/// Of the key, and of the vector that follows it in the file.
+constexpr std::size_t Length = 16;
+
+std::string ReadOrDraw(const Path& path)
+{
+    if (Files().Exists(path))
+        if (std::string stored = Files().ReadText(path); stored.size() == 2 * Length)
+            return stored;
+
+    // Base64 makes four characters of three bytes.
+    std::array<std::uint8_t, 2 * Length / 4 * 3> entropy{};
+    if (RAND_bytes(entropy.data(), entropy.size()) != 1)
+        throw std::runtime_error("The system gave no random bytes.");
+    std::string drawn = ToBase64(entropy);
+    Files().Replace(path, AsBytes(drawn), FileAccess::OwnerOnly);
+    return drawn;
+}
+
+} // namespace
+
+FileKey LoadFileKey()
+{
+    const Application& application = Application::Current();
+    FileKey key{application.Settings().GetString("fileKey"), application.Settings().GetString("fileVector")};
+    if (!key.Key.empty() && !key.Vector.empty())
+        return key;
+
+    Log::Guard([&] {
+        const std::string own = ReadOrDraw(application.PersistentDataFolder() / "file-key");
+        if (key.Key.empty())
+            key.Key = own.substr(0, Length);
+        if (key.Vector.empty())
+            key.Vector = own.substr(Length);
+    });
+    return key;
+}
+
+} // namespace Common::IO

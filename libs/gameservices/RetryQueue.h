@@ -1,0 +1,91 @@
+#pragma once
+
+#include "libs/common/cache/Cache.h"
+#include "libs/common/http/HttpExceptions.h"
+#include "libs/gameservices/InProgressFlag.h"
+#include "libs/gameservices/user/IAuthenticationService.h"
+
+#include <algorithm>
+
+namespace Tamrin::GameServices {
+
+/// The scores that could not be sent, of players or of teams. A `TRecord` has a `UserId`, a `Score` and a
+/// `Destination()`.
+template <typename TRecord>
+class RetryQueue {
+public:
+    RetryQueue(Common::Cache::Cache<TRecord>& cache, const User::IAuthenticationService& authenticationService)
+        : cache_(cache), authenticationService_(authenticationService)
+    {}
+
+    void Add(const std::vector<TRecord>& records)
+    {
+        cache_.SetRange(records);
+        cache_.Save();
+    }
+
+    /// One cycle: for each destination, awaits `send` with a record of the sum of the current user's scores. They stay
+    /// queued if it fails, unless it was refused or cancelled. The cycle does nothing before a login or while a score
+    /// is being sent, stops when `token` is cancelled, and never fails.
+    Platform::Task<> Resend(auto send, Platform::CancellationToken token)
+    {
+        if (IsSendingScore.IsSet())
+            co_return;
+        const auto sending = IsSendingScore.Set();
+
+        for (const Group& group : GroupsOfCurrentUser()) {
+            if (token.IsCancellationRequested())
+                break;
+            try {
+                co_await send(group.Sum);
+            } catch (...) {
+                if (!IsFinal(std::current_exception()))
+                    continue;
+            }
+            // At once: if the game ended during a later send, this group would arrive a second time.
+            for (const std::string& key : group.Keys)
+                cache_.Remove(key);
+            cache_.Save();
+        }
+    }
+
+    /// Keeps first sends and cycles apart.
+    InProgressFlag IsSendingScore;
+
+private:
+    struct Group {
+        TRecord Sum;
+        std::vector<std::string> Keys;
+    };
+
+    static bool IsFinal(const std::exception_ptr& error)
+    {
+        return Platform::Is<Platform::OperationCanceledException>(error) ||
+               Platform::Is<Common::Net::Http::ResponseErrorExceptionBase>(error);
+    }
+
+    /// In the order of their first records.
+    std::vector<Group> GroupsOfCurrentUser() const
+    {
+        const auto userId = Common::Attempt([this] { return authenticationService_.GetUserId(); });
+        std::vector<Group> groups;
+        for (const TRecord& record : cache_.GetRawItemsDeepCopy()) {
+            if (userId.IsErr() || record.UserId != userId.Value())
+                continue;
+            const auto group = std::ranges::find(groups, record.Destination(),
+                                                 [](const Group& other) { return other.Sum.Destination(); });
+            if (group == groups.end()) {
+                groups.push_back({record, {record.GetCacheKey()}});
+            } else {
+                group->Sum.Score += record.Score;
+                group->Keys.push_back(record.GetCacheKey());
+            }
+        }
+        return groups;
+    }
+
+    Common::Cache::Cache<TRecord>& cache_;
+    const User::IAuthenticationService& authenticationService_;
+};
+
+} // namespace Tamrin::GameServices

@@ -1,0 +1,186 @@
+#include "libs/gameservices/leaderboard/LeaderboardService.h"
+
+#include "libs/gameservices/leaderboard/LeaderboardRequests.h"
+#include "platform/core/Guid.h"
+
+#include <cmath>
+#include <set>
+
+namespace Tamrin::GameServices::Leaderboard::inline Services {
+
+namespace {
+
+using namespace Platform;
+using Common::Json::ToJson;
+
+/// Tells whether any season is left.
+bool KeepMatching(auto& seasons, const std::vector<Filter>& filters)
+{
+    std::erase_if(seasons, [&filters](const auto& season) { return !season.Filters.Matches(filters); });
+    return !seasons.empty();
+}
+
+void CheckScore(double score)
+{
+    if (score < 0 || !std::isfinite(score))
+        throw ArgumentOutOfRangeException(Format("score ({0})", score));
+}
+
+} // namespace
+
+template <typename TResult, typename TRequest>
+Task<TResult> LeaderboardService::PostAsUser(std::string_view path, TRequest request, CancellationToken token)
+{
+    co_return co_await pipeline_.Post<TResult>({.Path = path,
+                                                .GameId = request.GameId,
+                                                .SeasonId = request.SeasonId,
+                                                .Body = ToJson(request),
+                                                .UserToken = authenticationService_.GetUserToken()},
+                                               token);
+}
+
+Task<GetServerStatusResponse> LeaderboardService::GetServerStatusAsync(std::string gameId, CancellationToken token)
+{
+    return pipeline_.Post<GetServerStatusResponse>({.Path = "/Status/GetServerStatus", .GameId = gameId}, token);
+}
+
+Task<GetActiveSeasonsResponse> LeaderboardService::GetActiveSeasonsAsync(std::string gameId,
+                                                                         LeaderboardType leaderboardType,
+                                                                         std::vector<Filter> filters,
+                                                                         CancellationToken token)
+{
+    auto response = co_await pipeline_.Post<GetActiveSeasonsResponse>(
+        {.Path = "/Config/GetActiveSeasons",
+         .GameId = gameId,
+         .Body = ToJson(GetActiveSeasonsRequest{gameId, leaderboardType})},
+        token);
+    if (!KeepMatching(response.CurrentSeasons, filters))
+        response.Status = GetActiveSeasonStatus::NoActiveSeason;
+    co_return response;
+}
+
+Task<GetNextSeasonsResponse> LeaderboardService::GetNextSeasonsAsync(std::string gameId,
+                                                                     LeaderboardType leaderboardType,
+                                                                     std::vector<Filter> filters,
+                                                                     CancellationToken token)
+{
+    auto response =
+        co_await pipeline_.Post<GetNextSeasonsResponse>({.Path = "/Config/GetNextSeasons",
+                                                         .GameId = gameId,
+                                                         .Body = ToJson(GetNextSeasonRequest{gameId, leaderboardType})},
+                                                        token);
+    if (!KeepMatching(response.NextSeasons, filters))
+        response.Status = GetNextSeasonStatus::NoNextSeason;
+    co_return response;
+}
+
+Task<GetSeasonResponse> LeaderboardService::GetSeasonAsync(std::string gameId, int seasonId, CancellationToken token)
+{
+    return pipeline_.Post<GetSeasonResponse>({.Path = "/Config/GetSeason",
+                                              .GameId = gameId,
+                                              .SeasonId = seasonId,
+                                              .Body = ToJson(GetSeasonRequest{seasonId})},
+                                             token);
+}
+
+Task<GetRewardConfigurationResponse>
+LeaderboardService::GetRewardConfigurationAsync(std::string gameId, int rewardConfigurationId, CancellationToken token)
+{
+    return pipeline_.Post<GetRewardConfigurationResponse>(
+        {.Path = "/Config/GetReward",
+         .GameId = gameId,
+         .Body = ToJson(GetRewardConfigurationRequest{rewardConfigurationId})},
+        token);
+}
+
+Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::string gameId, std::vector<int> seasonIds,
+                                                                        double score, CancellationToken token)
+{
+    CheckScore(score);
+    if (seasonIds.empty())
+        throw ArgumentOutOfRangeException("seasonIds");
+    std::set<int> seen;
+    std::erase_if(seasonIds, [&seen](int id) { return !seen.insert(id).second; });
+    const std::string userId = authenticationService_.GetUserId();
+    const auto sending = co_await queue_.IsSendingScore.SetWhenClear(token);
+
+    std::map<int, AddScoreResponse> responses;
+    for (std::size_t index = 0; index < seasonIds.size(); ++index) {
+        try {
+            responses.emplace(seasonIds[index], co_await AddScore(gameId, seasonIds[index], score, token));
+        } catch (...) {
+            const bool isCancelled = Is<OperationCanceledException>(std::current_exception());
+            Queue(gameId, std::span(seasonIds).subspan(isCancelled ? index + 1 : index), userId, score);
+            throw;
+        }
+    }
+    co_return responses;
+}
+
+void LeaderboardService::QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score)
+{
+    CheckScore(score);
+    Queue(gameId, seasonIds, authenticationService_.GetUserId(), score);
+}
+
+Task<GetCurrentGroupResponse> LeaderboardService::GetCurrentGroupAsync(std::string gameId, int seasonId,
+                                                                       CancellationToken token)
+{
+    auto response = co_await PostAsUser<GetCurrentGroupResponse>("/Leaderboard/GetCurrentGroup",
+                                                                 GetCurrentGroupRequest{gameId, seasonId}, token);
+    std::ranges::stable_sort(response.GroupScores, std::greater(),
+                             [](const UserScore& entry) { return std::pair(entry.Score, entry.LastPlayedTimestamp); });
+    co_return response;
+}
+
+Task<GetUserStatusResponse> LeaderboardService::GetUserStatusAsync(std::string gameId, std::optional<int> seasonId,
+                                                                   CancellationToken token)
+{
+    const auto getting = co_await isGettingUserStatus_.SetWhenClear(token);
+    co_return co_await pipeline_.Post<GetUserStatusResponse>(
+        {.Path = "/Leaderboard/GetUserStatus",
+         .GameId = gameId,
+         .SeasonId = seasonId,
+         .Body = seasonId ? ToJson(GetUserStatusRequest1{gameId, *seasonId}) : ToJson(GetUserStatusRequest2{gameId}),
+         .UserToken = authenticationService_.GetUserToken()},
+        token);
+}
+
+Task<GetLastPeriodResultResponse> LeaderboardService::GetLastPeriodResultAsync(std::string gameId, int seasonId,
+                                                                               CancellationToken token)
+{
+    auto response = co_await PostAsUser<GetLastPeriodResultResponse>(
+        "/Leaderboard/GetLastPeriodResult", GetLastPeriodResultRequest{gameId, seasonId}, token);
+    std::ranges::stable_sort(response.Scores, {}, &RankedScore::Rank);
+    co_return response;
+}
+
+Task<SetResultDisplayedResponse> LeaderboardService::SetResultDisplayedAsync(std::string gameId, int seasonId,
+                                                                             CancellationToken token)
+{
+    return PostAsUser<SetResultDisplayedResponse>("/Leaderboard/SetResultDisplayed",
+                                                  SetResultDisplayedRequest{gameId, seasonId}, token);
+}
+
+Task<> LeaderboardService::RetryFailedAddScores(CancellationToken token)
+{
+    return queue_.Resend(
+        [this, token](const AddScoreInfo& sum) { return AddScore(sum.GameId, sum.SeasonId, sum.Score, token); }, token);
+}
+
+Task<AddScoreResponse> LeaderboardService::AddScore(std::string gameId, int seasonId, double score,
+                                                    CancellationToken token)
+{
+    return PostAsUser<AddScoreResponse>("/Leaderboard/AddScore", AddScoreRequest{gameId, seasonId, score}, token);
+}
+
+void LeaderboardService::Queue(const std::string& gameId, std::span<const int> seasonIds, const std::string& userId,
+                               double score)
+{
+    std::vector<AddScoreInfo> records;
+    for (const int seasonId : seasonIds)
+        records.push_back({Guid::New().ToString(), gameId, seasonId, userId, score});
+    queue_.Add(records);
+}
+
+} // namespace Tamrin::GameServices::Leaderboard::inline Services

@@ -1,0 +1,84 @@
+#include "libs/leaderboard-bundle/ClientBundleService.h"
+#include "libs/leaderboard-bundle/SafeOperation.h"
+
+namespace Tamrin::GameServices::Leaderboard::Bundle {
+
+using Platform::Format;
+
+SafeTask<GenericError, AddScoreResponse> ClientBundleService::SafeIncreaseScoreAsync(double scoreIncreaseAmount,
+                                                                                     CancellationToken token)
+try {
+    co_await AdmitAsync(LeaderboardType::Individual, token);
+    const auto lookup = co_await GetSeasonsOrQueueScore(scoreIncreaseAmount, token);
+    if (lookup.IsErr())
+        throw std::runtime_error(Format("Could not get all seasons, {0}", lookup.Error()));
+
+    const auto& seasons = lookup.Value().CurrentSeasons;
+    if (!seasons.front().CurrentPeriod)
+        throw std::runtime_error("The current individual season has no current period");
+
+    std::vector<int> seasonIds;
+    for (const GetCurrentSeasonInfoResult& entry : seasons)
+        seasonIds.push_back(entry.Season.Id);
+    const auto responses = co_await clients_.Leaderboard.AddScoreAsync(GameId(), seasonIds, scoreIncreaseAmount, token);
+
+    const AddScoreResponse& response = responses.at(seasonIds.front());
+    if (response.ScoreStatus != SetScoreStatus::Ok && response.ScoreStatus != SetScoreStatus::NewGroup)
+        throw std::runtime_error(Format("Score was not updated for individual season {0}", seasonIds.front()));
+    co_return Succeed(response);
+} catch (...) {
+    co_return FailWithCaught<GenericError>();
+}
+
+Task<CurrentSeasons::Lookup> ClientBundleService::GetSeasonsOrQueueScore(double score, CancellationToken token)
+try {
+    co_return co_await currentSeasons_.GetAsync(GameId(), LeaderboardType::Individual, token);
+} catch (...) {
+    // Whatever kept the list from coming, the score has certainly not been sent.
+    if (const auto& seasonIds = currentSeasons_.LastKnownIds(LeaderboardType::Individual); !seasonIds.empty())
+        clients_.Leaderboard.QueueScore(GameId(), seasonIds, score);
+    throw;
+}
+
+SafeTask<GenericError, GetUserStatusResponse> ClientBundleService::SafeGetUserStatusAsync(std::optional<int> seasonId,
+                                                                                          CancellationToken token)
+try {
+    co_await AdmitAsync(LeaderboardType::Individual, token);
+    if (!seasonId) {
+        const auto lookup = co_await currentSeasons_.GetAsync(GameId(), LeaderboardType::Individual, token);
+        if (lookup.IsOk())
+            seasonId = lookup.Value().CurrentSeasons.front().Season.Id;
+        else if (lookup.Error().Error == GetCurrentSeasonInfoError::GameIdNotFound)
+            throw std::runtime_error(Format("Game id not found, {0}", lookup.Error()));
+    }
+    co_return Succeed(co_await clients_.Leaderboard.GetUserStatusAsync(GameId(), seasonId, token));
+} catch (...) {
+    co_return FailWithCaught<GenericError>();
+}
+
+SafeTask<GenericError, GetLastPeriodResultResponse>
+ClientBundleService::SafeGetLastPeriodResultAsync(int seasonId, CancellationToken token)
+try {
+    co_await AdmitAsync(LeaderboardType::Individual, token);
+    co_return Succeed(co_await clients_.Leaderboard.GetLastPeriodResultAsync(GameId(), seasonId, token));
+} catch (...) {
+    co_return FailWithCaught<GenericError>();
+}
+
+SafeTask<SetResultDisplayedError> ClientBundleService::SafeSetResultDisplayedAsync(int seasonId,
+                                                                                   CancellationToken token)
+try {
+    co_await AdmitAsync(LeaderboardType::Individual, token);
+    const auto response = co_await clients_.Leaderboard.SetResultDisplayedAsync(GameId(), seasonId, token);
+    switch (response.Status) {
+    case PeriodResultMarkStatus::Ok: co_return Succeed();
+    case PeriodResultMarkStatus::AlreadyMarked: co_return Fail(SetResultDisplayedError::AlreadyMarked);
+    case PeriodResultMarkStatus::NoResultToMark: co_return Fail(SetResultDisplayedError::NoResultToMark);
+    case PeriodResultMarkStatus::Error: co_return Fail(SetResultDisplayedError::Error);
+    }
+    ThrowUnknown("PeriodResultMarkStatus", response.Status);
+} catch (...) {
+    co_return FailWithCaught<SetResultDisplayedError>();
+}
+
+} // namespace Tamrin::GameServices::Leaderboard::Bundle
