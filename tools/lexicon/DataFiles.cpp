@@ -1,7 +1,7 @@
 #include "tools/lexicon/DataFiles.h"
 
 #include "engine/Impl/Lexicon/LexiconData.h"
-#include "engine/Impl/Utils/BinaryStream.h"
+#include "platform/core/BinaryStream.h"
 #include "platform/core/Gzip.h"
 #include "tools/lexicon/GaddagBuilder.h"
 
@@ -63,7 +63,7 @@ Platform::Bytes MakeLexiconFile(Language language, const std::vector<LeveledWord
         codes.push_back(Encode(word.Word, language));
     const GaddagTables graph = BuildGaddag(codes);
 
-    Impl::Utils::BinaryWriter file;
+    Platform::BinaryWriter file;
     for (const std::size_t count : {codes.size(), graph.Nodes.size(), graph.Arcs.size()})
         file.Write<std::uint32_t>(count);
     for (std::size_t i = 0; i < codes.size(); ++i) {
@@ -79,7 +79,7 @@ Platform::Bytes MakeLexiconFile(Language language, const std::vector<LeveledWord
 
 Platform::Bytes MakeLetterSetFile(Language language, const Bag& bag)
 {
-    Impl::Utils::BinaryWriter file;
+    Platform::BinaryWriter file;
     file.Write<std::uint32_t>(bag.Tiles.size());
     for (const auto& [letter, count] : bag.Tiles) {
         file.Write<std::uint8_t>(Encode(letter, language).Index());

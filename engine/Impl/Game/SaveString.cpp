@@ -1,7 +1,7 @@
 #include "engine/Impl/Game/SaveString.h"
 
 #include "engine/Impl/Lexicon/CodedWord.h"
-#include "engine/Impl/Utils/BinaryStream.h"
+#include "platform/core/BinaryStream.h"
 #include "platform/core/Encoding.h"
 
 namespace Pelko::Impl::Engine {
@@ -68,7 +68,7 @@ private:
         WriteBytes(scores.One.Points, scores.One.Bonus, scores.Two.Points, scores.Two.Bonus);
     }
 
-    Utils::BinaryWriter writer_;
+    Platform::BinaryWriter writer_;
 };
 
 void Require(bool isPossible, const char* what)
@@ -165,7 +165,7 @@ private:
 
     Scores ReadScores() { return {{ReadByte(), ReadByte()}, {ReadByte(), ReadByte()}}; }
 
-    Utils::BinaryReader reader_;
+    Platform::BinaryReader reader_;
     GameConfig config_;
 };
 

@@ -1,6 +1,6 @@
 #include "engine/Impl/Letters/LetterSet.h"
 
-#include "engine/Impl/Utils/BinaryStream.h"
+#include "platform/core/BinaryStream.h"
 #include "platform/core/Gzip.h"
 
 namespace Pelko::Impl::Engine {
@@ -15,7 +15,7 @@ LetterSet LetterSet::FromStream(Platform::ByteView stream, Language language)
     constexpr std::size_t MaxFileSize = 4096;
     const Charset& charset = Charsets::FromLanguage(language);
     const Platform::Bytes bytes = Platform::Gunzip(stream, MaxFileSize);
-    Utils::BinaryReader reader(bytes);
+    Platform::BinaryReader reader(bytes);
 
     LetterSet set;
     set.Letters.resize(reader.ReadCount(bytes.size()));

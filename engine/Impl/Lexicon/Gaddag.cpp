@@ -17,7 +17,7 @@ void Require(bool condition, const char* fault)
         ThrowDamaged(fault);
 }
 
-Edge ToEdge(EdgeInfo node, Utils::RecordTable<EdgeIndex> arcs, const Charset& charset)
+Edge ToEdge(EdgeInfo node, Platform::RecordTable<EdgeIndex> arcs, const Charset& charset)
 {
     Require((node.ValidLetters & ~charset.LettersMask()) == 0, "a word ends in an unknown letter.");
     Require(node.Offset() + node.Length() <= arcs.Count(), "a node's arcs lie outside the table.");
@@ -36,7 +36,7 @@ Edge ToEdge(EdgeInfo node, Utils::RecordTable<EdgeIndex> arcs, const Charset& ch
 
 } // namespace
 
-Gaddag::Gaddag(Utils::RecordTable<EdgeInfo> nodes, Utils::RecordTable<EdgeIndex> arcs, const Charset& charset)
+Gaddag::Gaddag(Platform::RecordTable<EdgeInfo> nodes, Platform::RecordTable<EdgeIndex> arcs, const Charset& charset)
 {
     Require(nodes.Count() > 0, "it has no root.");
     std::vector<Edge> edges;

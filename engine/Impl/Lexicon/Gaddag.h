@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Impl/Lexicon/CodedWord.h"
-#include "engine/Impl/Utils/BinaryStream.h"
+#include "platform/core/BinaryStream.h"
 
 #include <vector>
 
@@ -50,7 +50,7 @@ class Gaddag {
 public:
     /// Node 0 is the root. Throws `FormatException` unless every range, target and letter is possible and each
     /// node's arcs ascend.
-    Gaddag(Utils::RecordTable<EdgeInfo> nodes, Utils::RecordTable<EdgeIndex> arcs, const Charset& charset);
+    Gaddag(Platform::RecordTable<EdgeInfo> nodes, Platform::RecordTable<EdgeIndex> arcs, const Charset& charset);
 
     const Edge& RootEdge() const { return root_; }
 

@@ -1,6 +1,6 @@
 #include "engine/Impl/Lexicon/LexiconData.h"
 
-#include "engine/Impl/Utils/BinaryStream.h"
+#include "platform/core/BinaryStream.h"
 #include "platform/core/Gzip.h"
 
 namespace Pelko::Impl::Engine {
@@ -20,9 +20,9 @@ bool IsWord(CodedWord word, const Charset& charset)
     return (letters & ~charset.LettersMask()) == 0;
 }
 
-Lexicon ReadWords(Utils::BinaryReader& file, std::size_t count, const Charset& charset)
+Lexicon ReadWords(Platform::BinaryReader& file, std::size_t count, const Charset& charset)
 {
-    Utils::BinaryReader reader(file.Take(count * (sizeof(CodedWord) + 1)));
+    Platform::BinaryReader reader(file.Take(count * (sizeof(CodedWord) + 1)));
     std::vector<CodedWord> words(count);
     std::vector<std::uint8_t> levels(count);
     for (std::size_t i = 0; i < count; ++i) {
@@ -45,7 +45,7 @@ LexiconData LexiconData::FromStream(Platform::ByteView stream, Language language
 {
     const Charset& charset = Charsets::FromLanguage(language);
     const Platform::Bytes bytes = Platform::Gunzip(stream, MaxFileSize);
-    Utils::BinaryReader file(bytes);
+    Platform::BinaryReader file(bytes);
     const std::size_t wordCount = file.ReadCount(MaxFileSize);
     const std::size_t nodeCount = file.ReadCount(MaxFileSize);
     const std::size_t arcCount = file.ReadCount(MaxFileSize);

@@ -58,7 +58,7 @@ TEST(Behaviour, EndsInOrderWhenARepeaterOrTheApplicationDropsIt)
 TEST(Stage, AFailedLoadKeepsTheScene)
 {
     HeadlessApplication app;
-    app.Await(Stage::Instance().LoadSceneAsync("PopupFrame"));
+    app.Await(Stage::Instance().LoadSceneAsync("Backdrop"));
     const QPointer<QQuickItem> scene = Stage::Instance().Scene();
     EXPECT_THROW(app.Await(Stage::Instance().LoadSceneAsync("Nowhere")), InvalidOperationException);
     EXPECT_TRUE(scene);

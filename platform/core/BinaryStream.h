@@ -8,7 +8,7 @@
 #include <concepts>
 #include <cstring>
 
-namespace Pelko::Impl::Utils {
+namespace Platform {
 
 static_assert(std::endian::native == std::endian::little, "integers are stored as they lie in memory");
 
@@ -18,7 +18,7 @@ class RecordTable {
 public:
     static_assert(std::has_unique_object_representations_v<TRecord>);
 
-    explicit RecordTable(Platform::ByteView bytes) : bytes_(bytes) {}
+    explicit RecordTable(ByteView bytes) : bytes_(bytes) {}
 
     std::size_t Count() const { return bytes_.size() / sizeof(TRecord); }
 
@@ -31,13 +31,13 @@ public:
     }
 
 private:
-    Platform::ByteView bytes_;
+    ByteView bytes_;
 };
 
 /// Reads little-endian integers from bytes that it does not own. Reading past the end is a `FormatException`.
 class BinaryReader {
 public:
-    explicit BinaryReader(Platform::ByteView bytes) : rest_(bytes) {}
+    explicit BinaryReader(ByteView bytes) : rest_(bytes) {}
 
     template <std::integral T>
     T Read()
@@ -52,7 +52,7 @@ public:
     {
         const auto count = Read<std::int32_t>();
         if (count < 0 || static_cast<std::size_t>(count) > maximum)
-            throw Platform::FormatException("A count is out of range: " + std::to_string(count));
+            throw FormatException("A count is out of range: " + std::to_string(count));
         return count;
     }
 
@@ -62,17 +62,17 @@ public:
         return RecordTable<TRecord>(Take(count * sizeof(TRecord)));
     }
 
-    Platform::ByteView Take(std::size_t size)
+    ByteView Take(std::size_t size)
     {
         if (size > rest_.size())
-            throw Platform::FormatException("Unable to read beyond the end of the stream.");
-        const Platform::ByteView taken = rest_.first(size);
+            throw FormatException("Unable to read beyond the end of the stream.");
+        const ByteView taken = rest_.first(size);
         rest_ = rest_.subspan(size);
         return taken;
     }
 
 private:
-    Platform::ByteView rest_;
+    ByteView rest_;
 };
 
 /// Collects little-endian integers. The width is always named: `Write<std::int32_t>(count)`.
@@ -85,10 +85,10 @@ public:
         std::memcpy(bytes_.data() + bytes_.size() - sizeof value, &value, sizeof value);
     }
 
-    Platform::ByteView Written() const { return bytes_; }
+    ByteView Written() const { return bytes_; }
 
 private:
-    Platform::Bytes bytes_;
+    Bytes bytes_;
 };
 
-} // namespace Pelko::Impl::Utils
+} // namespace Platform
