@@ -103,5 +103,13 @@ TEST(Settings, RefusesWhatCannotBeUsedAndThenChangesNothing)
     }
 }
 
+TEST(Settings, NamesASettingInANestedObjectByItsPath)
+{
+    TestApplication app;
+    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_75"), "");
+    app.Settings.Overlay(R"({"attribution": {"eventTokens": {"ua_rewarded_75": "abc123"}}})");
+    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_75"), "abc123");
+}
+
 } // namespace
 } // namespace Platform
