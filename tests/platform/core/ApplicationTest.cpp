@@ -103,12 +103,12 @@ TEST(Settings, RefusesWhatCannotBeUsedAndThenChangesNothing)
     }
 }
 
-TEST(Settings, NamesASettingInANestedObjectByItsPath)
+TEST(Settings, NamesASettingInsideNestedObjectsByItsWholePath)
 {
     TestApplication app;
-    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_75"), "");
-    app.Settings.Overlay(R"({"attribution": {"eventTokens": {"ua_rewarded_75": "abc123"}}})");
-    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_75"), "abc123");
+    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "");
+    app.Settings.Overlay(R"({"attribution": {"eventTokens": {"ua_rewarded_10": "token"}}})");
+    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "token");
 }
 
 } // namespace
