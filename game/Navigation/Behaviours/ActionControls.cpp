@@ -15,9 +15,8 @@ using namespace Platform;
 
 void ActionIdToggle::OnEnable()
 {
-    KeepWhileEnabled(toggle_->OnToggleEvent.Subscribe([this](bool isOn) {
-        ActionManager::Instance().RaiseAction(isOn ? actionIdToggleOn_ : actionIdToggleOff_);
-    }));
+    KeepWhileEnabled(toggle_->OnToggleEvent.Subscribe(
+        [this](bool isOn) { ActionManager::Instance().RaiseAction(isOn ? actionIdToggleOn_ : actionIdToggleOff_); }));
 }
 
 void ActionIdXorCheckbox::OnEnable()

@@ -103,9 +103,7 @@ void PerformEffect(ActionIdEnum actionId)
     case RewindLastMove:
     case PlayPass:
     case CancelPass: return OnBoard(actionId);
-    case BringBackLetters:
-        ActionManager::Instance().RaiseAction(CancelPass);
-        return OnBoard(actionId);
+    case BringBackLetters: ActionManager::Instance().RaiseAction(CancelPass); return OnBoard(actionId);
     case DragLetter: return ActionManager::Instance().RaiseAction(CancelPass);
 
     case ToggleDarkModeOn: return DarkModeManager::Instance().ToggleDarkMode(true);
@@ -115,9 +113,7 @@ void PerformEffect(ActionIdEnum actionId)
     case ToggleSoundOff: return SetMuted(false);
 
     case SelectAvatar: return Neighbours::AvatarChanged();
-    case ResetStats:
-        UserStatisticsHelper::ResetStats();
-        return Neighbours::RefreshProfile();
+    case ResetStats: UserStatisticsHelper::ResetStats(); return Neighbours::RefreshProfile();
     case ResultPopupCollectBadge:
         if (!Neighbours::CollectResultBadge())
             LogUnknown(actionId);

@@ -1,4 +1,5 @@
 #include "libs/navigation/popup/PopupManager.h"
+
 #include "tests/support/core/TestApplication.h"
 
 #include <gmock/gmock.h>
@@ -22,9 +23,9 @@ std::string_view ToString(PopupId id)
 /// A popup that writes down what the queue asks of it, and closes when the test says so.
 class Popup final : public IPopupEntity<PopupId> {
 public:
-    Popup(PopupId id, PopupPriority priority, std::vector<std::string>& calls) : id_(id), priority_(priority), calls_(calls)
-    {
-    }
+    Popup(PopupId id, PopupPriority priority, std::vector<std::string>& calls)
+        : id_(id), priority_(priority), calls_(calls)
+    {}
 
     PopupId Id() const override { return id_; }
     PopupPriority Priority() const override { return priority_; }
@@ -79,7 +80,10 @@ public:
     bool FailsToLoad = false;
 
 private:
-    void Write(std::string_view what, int number) { calls_.push_back(Platform::Format("{0} {1} {2}", id_, what, number)); }
+    void Write(std::string_view what, int number)
+    {
+        calls_.push_back(Platform::Format("{0} {1} {2}", id_, what, number));
+    }
 
     PopupId id_;
     PopupPriority priority_;
@@ -183,8 +187,8 @@ TEST(PopupManager, StacksPausedPopupsBelowTheBackground)
     for (const std::string& call : queue.Calls)
         if (call.find("pause") != std::string::npos)
             pauses.push_back(call.substr(call.rfind(' ') + 1));
-    EXPECT_THAT(pauses, ElementsAre("100", "110", "120", "130", "140", "150", "160", "170", "180", "190", "190", "190",
-                                    "190"));
+    EXPECT_THAT(pauses,
+                ElementsAre("100", "110", "120", "130", "140", "150", "160", "170", "180", "190", "190", "190", "190"));
 }
 
 TEST(PopupManager, MergesARequestWithOneUnderWayButNeverWithOneThatClosed)

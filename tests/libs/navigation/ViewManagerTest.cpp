@@ -1,4 +1,5 @@
 #include "libs/navigation/view/ViewManager.h"
+
 #include "platform/core/Waits.h"
 #include "tests/support/core/TestApplication.h"
 
@@ -26,9 +27,15 @@ public:
     Screen(ScreenId id, std::vector<std::string>& calls) : id_(id), calls_(calls) {}
 
     ScreenId Id() const override { return id_; }
-    Platform::Task<> PrepareOpen(ScreenId from, Platform::CancellationToken) override { return Step("PrepareOpen", from); }
+    Platform::Task<> PrepareOpen(ScreenId from, Platform::CancellationToken) override
+    {
+        return Step("PrepareOpen", from);
+    }
     Platform::Task<> Open(ScreenId from, Platform::CancellationToken) override { return Step("Open", from); }
-    Platform::Task<> PrepareClose(ScreenId to, Platform::CancellationToken) override { return Step("PrepareClose", to); }
+    Platform::Task<> PrepareClose(ScreenId to, Platform::CancellationToken) override
+    {
+        return Step("PrepareClose", to);
+    }
     Platform::Task<> Close(ScreenId to, Platform::CancellationToken) override { return Step("Close", to); }
 
     std::string HeldIn;
@@ -60,10 +67,7 @@ struct Navigator {
         return ids;
     }
 
-    TransitionResult Go(Screen& to, bool ignorePause = false)
-    {
-        return App.Await(Views.TransitTo(&to, ignorePause));
-    }
+    TransitionResult Go(Screen& to, bool ignorePause = false) { return App.Await(Views.TransitTo(&to, ignorePause)); }
 
     TestApplication App;
     std::vector<std::string> Calls;
@@ -84,8 +88,8 @@ TEST(ViewManager, OpensTheFirstScreenAloneAndRefusesBackFromIt)
     EXPECT_EQ(views.ViewState().ToString(), "No value");
 
     EXPECT_EQ(navigator.Go(navigator.Home), Valid);
-    EXPECT_THAT(navigator.Calls, ElementsAre("Home.PrepareOpen(None)", "Home.PrepareOpen ended", "Home.Open(None)",
-                                             "Home.Open ended"));
+    EXPECT_THAT(navigator.Calls,
+                ElementsAre("Home.PrepareOpen(None)", "Home.PrepareOpen ended", "Home.Open(None)", "Home.Open ended"));
     EXPECT_THAT(navigator.History(), ElementsAre(ScreenId::Home));
     EXPECT_EQ(views.ViewState().From, nullptr);
     EXPECT_EQ(views.CanTransitBack(), InvalidNoBackAvailable);
@@ -134,8 +138,9 @@ TEST(ViewManager, WarmsBothScreensUpAndThenMovesThemInTheOrderOfTheRule)
 TEST(ViewManager, PicksTheFirstRuleThatMatchesEitherWay)
 {
     using enum ScreenId;
-    TransitionsRules<ScreenId> rules{.Overrides = {{.To = Leaderboard, .From = Home, .Type = TransitionType::Cross},
-                                                   {.To = Leaderboard, .AllFrom = true, .Type = TransitionType::OpenClose}}};
+    TransitionsRules<ScreenId> rules{
+        .Overrides = {{.To = Leaderboard, .From = Home, .Type = TransitionType::Cross},
+                      {.To = Leaderboard, .AllFrom = true, .Type = TransitionType::OpenClose}}};
     EXPECT_EQ(TransitionsRules<ScreenId>{}.GetTransitionType(Home, Trophy), TransitionType::CloseOpen);
     EXPECT_EQ(rules.GetTransitionType(Home, Leaderboard), TransitionType::Cross);
     EXPECT_EQ(rules.GetTransitionType(Trophy, Leaderboard), TransitionType::OpenClose);
