@@ -9,6 +9,7 @@
 #include "game/Sounds/SoundManager.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Log.h"
+#include "platform/scene/QmlTypes.h"
 
 #include <QUrl>
 
@@ -18,6 +19,11 @@ using namespace Platform;
 
 namespace {
 
+void LogMissing(std::string_view target, ActionIdEnum actionId)
+{
+    Log::Error("ActionManager.RaiseAction found no {0} for the action {1}", target, actionId);
+}
+
 /// Calls `effect` on the scene's `TTarget`, without which the action means nothing.
 template <typename TTarget>
 void With(ActionIdEnum actionId, auto effect)
@@ -25,8 +31,7 @@ void With(ActionIdEnum actionId, auto effect)
     if (TTarget* target = FindInstance<TTarget>())
         std::invoke(effect, *target);
     else
-        Log::Error("ActionManager.RaiseAction found no {0} for the action {1}", TTarget::staticMetaObject.className(),
-                   actionId);
+        LogMissing(Detail::QmlNameOf(TTarget::staticMetaObject), actionId);
 }
 
 void LogUnknown(ActionIdEnum actionId)
@@ -73,7 +78,7 @@ void OpenPrivacyPolicy()
 void OnBoard(ActionIdEnum actionId)
 {
     if (!Neighbours::PerformOnBoard(actionId))
-        Log::Error("ActionManager.RaiseAction found no {0} for the action {1}", "GameboardController", actionId);
+        LogMissing("GameboardController", actionId);
 }
 
 /// Muting is optional: a scene without sound ignores it.
