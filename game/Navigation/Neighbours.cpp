@@ -40,6 +40,16 @@ bool CollectResultBadge()
 
 void UpdateConsent() {}
 
+std::optional<bool> IsRewardedAdAvailable()
+{
+    return std::nullopt;
+}
+
+Platform::Subscription OnRewardedAdAvailable(std::function<void(bool)>)
+{
+    return {};
+}
+
 bool IsConsentRequired()
 {
     return false;

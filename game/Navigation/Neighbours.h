@@ -1,8 +1,12 @@
 #pragma once
 
 #include "game/Navigation/Enums/ActionId.h"
+#include "platform/core/Event.h"
 
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 // Every call of the shell into the board screen, the leaderboard, advertising and the popups of a match, in one place.
 // Each answers as the game does while that part is absent from the scene: no board screen, no advertisement manager,
@@ -46,6 +50,12 @@ bool CollectResultBadge();
 
 /// Asks advertising to update the player's consent, when it runs.
 void UpdateConsent();
+
+/// Whether a rewarded advertisement is ready; none when there is no advertising.
+std::optional<bool> IsRewardedAdAvailable();
+
+/// Calls `listener` each time that changes, for as long as the subscription lives.
+Platform::Subscription OnRewardedAdAvailable(std::function<void(bool)> listener);
 
 /// Whether advertising needs the player's consent, so that the options offer to change it.
 bool IsConsentRequired();
