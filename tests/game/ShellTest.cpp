@@ -1,10 +1,12 @@
 #include "game/DarkMode/DarkModeManager.h"
 #include "game/Navigation/Managers/ActionManager.h"
+#include "game/Navigation/Managers/RaycastManager.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/Sounds/SoundManager.h"
 #include "game/UI/ImprovedToggle.h"
 #include "game/UserData/ExperimentHelper.h"
 #include "game/UserData/UserDataHelper.h"
+#include "platform/core/Waits.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "tests/support/game/GameApplication.h"
 
@@ -171,6 +173,38 @@ TEST(Back, PutsTheGameAwayAndLeavesItRunning)
     game.Step();
     EXPECT_EQ(game.Device.HomeScreenCount, 1);
     EXPECT_EQ(NavigationManager::Instance()->CurrentView(), ViewEntityId::Home);
+}
+
+TEST(SceneLoader, LoadsOneSceneAtATimeAndKeepsInputBlockedMeanwhile)
+{
+    GameApplication game;
+    game.WaitForView();
+    SceneLoader& loader = SceneLoader::Instance();
+    loader.LoadSceneAsync(SceneIdEnum::None);
+    EXPECT_EQ(
+        game.Log.Count("SceneId.GetSceneAddress was called with argument of type SceneIdEnum and name sceneId and "
+                       "value None which is undefined behaviour"),
+        1);
+    loader.LoadSceneAsync(SceneIdEnum::Tutorial);
+    loader.LoadSceneAsync(SceneIdEnum::Gameboard);
+    EXPECT_EQ(game.Log.Count("SceneLoader.LoadSceneAsync was called while field of type bool and name "
+                             "isLoadingInProgress has value True which is undefined behaviour"),
+              1);
+    EXPECT_TRUE(RaycastManager::Instance()->IsNavigationBlocked());
+    game.Expect([&] { return game.FindItem("Tutorial") != nullptr; }, "the tutorial", 5s);
+    game.Step();
+    EXPECT_EQ(NavigationManager::Instance(), nullptr);
+
+    // A delay holds the new scene back until it ends.
+    bool isDelayOver = false;
+    loader.LoadSceneAsync(SceneIdEnum::Gameboard, [&](Platform::CancellationToken token) -> Platform::Task<> {
+        return Platform::WaitUntil([&] { return isDelayOver; }, std::move(token));
+    });
+    game.RunFor(1s);
+    EXPECT_TRUE(game.FindItem("Tutorial"));
+    isDelayOver = true;
+    game.WaitForView();
+    EXPECT_FALSE(RaycastManager::Instance()->IsNavigationBlocked());
 }
 
 TEST(Tutorial, LoadsByIdAndClosesBackToTheBoard)
