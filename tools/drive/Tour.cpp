@@ -23,6 +23,7 @@ TourStops AllStops()
 {
     TourStops stops;
     AddShellStops(stops);
+    AddTrophyStops(stops);
     return stops;
 }
 
