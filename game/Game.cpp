@@ -7,6 +7,7 @@
 #include "game/Navigation/NavigationTypes.h"
 #include "game/SceneLoading/Startup.h"
 #include "game/Sounds/SoundManager.h"
+#include "game/Trophies/TrophyScreenController.h"
 #include "game/UI/UiTypes.h"
 #include "platform/scene/QmlTypes.h"
 #include "platform/scene/Stage.h"
@@ -22,6 +23,7 @@ void RegisterTypes()
     RegisterLanguageTypes();
     RegisterNavigationTypes();
     RegisterSoundTypes();
+    RegisterTrophyTypes();
     RegisterUiTypes();
 }
 

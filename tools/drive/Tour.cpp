@@ -24,6 +24,7 @@ TourStops AllStops()
 {
     TourStops stops;
     AddShellStops(stops);
+    AddTrophyStops(stops);
     return stops;
 }
 
