@@ -100,7 +100,7 @@ void GameboardController::AddLetterToPool()
     letter->SetActive(false);
     letter->setObjectName(QString("Letter_%1").arg(pooledLetters_.size()));
     letter->InitInPool(draggedLettersRoot_, rackBuilder_, boardBuilder_,
-                       rackBuilder_->GetContainer(0)->size());
+                       baseRackSize_);
     pooledLetters_.emplace_back(letter);
 }
 
@@ -286,7 +286,7 @@ void GameboardController::LoadBoard(const IBoard& board)
             if (!cell)
                 continue;
             Rack::LetterObject* letter = GetPooledLetter();
-            letter->InitInPool(draggedLettersRoot_, rackBuilder_, boardBuilder_, rackBuilder_->GetContainer(0)->size());
+            letter->InitInPool(draggedLettersRoot_, rackBuilder_, boardBuilder_, baseRackSize_);
             Rack::CellContainer* container = boardBuilder_->GetCell(x, y);
             letter->SetLetterBoard(container, cell->Letter, x, y, cell->Owner == PlayerIndex::One);
             container->AddLetter(letter);

@@ -65,6 +65,8 @@ class GameboardController : public ViewExposer {
     Q_PROPERTY(QQuickItem* letterPoolParent MEMBER letterPoolParent_ REQUIRED)
     Q_PROPERTY(QQuickItem* draggedLettersRoot MEMBER draggedLettersRoot_ REQUIRED)
     Q_PROPERTY(QQuickItem* gameInteraction MEMBER gameInteraction_ REQUIRED)
+    /// Half the size of a lifted letter.
+    Q_PROPERTY(QSizeF baseRackSize MEMBER baseRackSize_)
     Q_PROPERTY(double letterAppearDuration MEMBER letterAppearDuration_)
     Q_PROPERTY(double delayBetweenLetterAnimation MEMBER delayBetweenLetterAnimation_)
     Q_PROPERTY(double letterDestroyDuration MEMBER letterDestroyDuration_)
@@ -243,6 +245,7 @@ private:
     QQuickItem* letterPoolParent_ = nullptr;
     QQuickItem* draggedLettersRoot_ = nullptr;
     QQuickItem* gameInteraction_ = nullptr;
+    QSizeF baseRackSize_{68, 68};
     double letterAppearDuration_ = 0.12;
     double delayBetweenLetterAnimation_ = 0.06;
     double letterDestroyDuration_ = 0.25;

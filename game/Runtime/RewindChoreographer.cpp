@@ -309,7 +309,7 @@ Task<> RewindChoreographer::RewindVortexLetter(double delay, char16_t c, int x, 
 {
     co_await Delay(Seconds(delay));
     LetterObject* letter = c_.GetPooledLetter();
-    letter->InitInPool(c_.draggedLettersRoot_, c_.rackBuilder_, c_.boardBuilder_, c_.rackBuilder_->GetContainer(0)->size());
+    letter->InitInPool(c_.draggedLettersRoot_, c_.rackBuilder_, c_.boardBuilder_, c_.baseRackSize_);
     Rack::CellContainer* cell = c_.boardBuilder_->GetCell(x, y);
     letter->SetLetterBoard(cell, c, x, y, isPlayer);
     cell->AddLetter(letter);

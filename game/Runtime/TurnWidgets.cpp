@@ -1,11 +1,26 @@
 #include "game/Runtime/TurnWidgets.h"
 
+#include "game/Navigation/Managers/ActionManager.h"
 #include "platform/scene/Curve.h"
 #include "platform/scene/Tween.h"
 
 namespace Game::Runtime {
 
 using namespace Platform;
+
+void TurnWidgets::OnCreate()
+{
+    const auto raise = [](ActionIdEnum action) { return [action] { ActionManager::Instance().RaiseAction(action); }; };
+    // A tap on the suggestion while it looks disabled says why.
+    Platform::Button* suggest = suggestWordButton_->Button();
+    Keep(suggest->OnRelease.Subscribe([suggest](QPointF position) {
+        if (!suggest->IsInteractable() && suggest->IsActive() && suggest->IsReachableAt(position))
+            ActionManager::Instance().RaiseAction(ActionIdEnum::SuggestWordDisabled);
+    }));
+    Keep(suggest->OnClick.Subscribe(raise(ActionIdEnum::SuggestWord)));
+    Keep(wordGaugeButton_->Button()->OnClick.Subscribe(raise(ActionIdEnum::ActivateWordGauge)));
+    Keep(rewindButton_->Button()->OnClick.Subscribe(raise(ActionIdEnum::RewindLastMove)));
+}
 
 void GridLetterInfosExposer::Show(QQuickItem& cell, bool mirrored, bool victory, int gained, int taken)
 {

@@ -104,6 +104,9 @@ public:
 Q_SIGNALS:
     void changed();
 
+protected:
+    void OnCreate() override;
+
 private:
     template <typename T>
     void Set(T& field, T value)

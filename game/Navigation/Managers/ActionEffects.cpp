@@ -3,6 +3,7 @@
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/TutorialView.h"
+#include "game/Runtime/GameboardController.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "platform/core/Log.h"
 
@@ -79,8 +80,17 @@ void PerformEffect(ActionIdEnum actionId)
     case ClosePopin: return With<PopinManager>(actionId, HandleClosePopin);
     case ForceCloseAll: return With<PopinManager>(actionId, &PopinManager::TryForceCloseCurrentPopin);
 
-    // CONNECT board: SuggestWord, SuggestWordDisabled, ActivateWordGauge, RewindLastMove, PlayPass, CancelPass,
-    // BringBackLetters
+    case SuggestWord: return With<GameboardController>(actionId, &GameboardController::SuggestWord);
+    case SuggestWordDisabled: return With<GameboardController>(actionId, &GameboardController::SuggestWordDisabled);
+    case ActivateWordGauge: return With<GameboardController>(actionId, &GameboardController::ActivateWordGauge);
+    case RewindLastMove: return With<GameboardController>(actionId, &GameboardController::RewindLastMove);
+    case PlayPass: return With<GameboardController>(actionId, &GameboardController::PlayOrPass);
+    case CancelPass: return With<GameboardController>(actionId, &GameboardController::CancelPass);
+    case BringBackLetters:
+        ActionManager::Instance().RaiseAction(CancelPass);
+        return With<GameboardController>(actionId, [](GameboardController& board) {
+            board.Spawn(board.ShuffleOrBringBackLetters());
+        });
     case DragLetter:
         return ActionManager::Instance().RaiseAction(CancelPass);
 
