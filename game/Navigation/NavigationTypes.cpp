@@ -1,5 +1,6 @@
 #include "game/Navigation/NavigationTypes.h"
 
+#include "game/Navigation/Behaviours/ActionControls.h"
 #include "game/Navigation/Behaviours/ButtonBehaviours.h"
 #include "game/Navigation/Managers/InputManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
@@ -25,6 +26,8 @@ void RegisterNavigationTypes()
     RegisterQmlTypes<FrameRateManager, InputManager, NavigationManager, PopinManager, RaycastManager, SceneManager>();
     RegisterQmlTypes<ActionIdButton, PopupAskBehaviour, PopupBackgroundBehaviour, RenderFrameIntervalBehaviour,
                      ViewActionBehaviour>();
+    RegisterQmlTypes<ActionIdToggle, ActionIdXorCheckbox, ConsentRowBehaviour, NewGameButtonBehaviour,
+                     VersionNumberBehaviour>();
     RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin>();
     RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
 }

@@ -1,11 +1,15 @@
 #include "game/Navigation/Managers/ActionEffects.h"
 
+#include "game/DarkMode/DarkModeManager.h"
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
+#include "game/Navigation/Neighbours.h"
 #include "game/Navigation/TutorialView.h"
-#include "game/Runtime/GameboardController.h"
 #include "game/SceneLoading/SceneLoader.h"
+#include "game/Sounds/SoundManager.h"
+#include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Log.h"
+#include "platform/scene/QmlTypes.h"
 
 #include <QUrl>
 
@@ -15,6 +19,11 @@ using namespace Platform;
 
 namespace {
 
+void LogMissing(std::string_view target, ActionIdEnum actionId)
+{
+    Log::Error("ActionManager.RaiseAction found no {0} for the action {1}", target, actionId);
+}
+
 /// Calls `effect` on the scene's `TTarget`, without which the action means nothing.
 template <typename TTarget>
 void With(ActionIdEnum actionId, auto effect)
@@ -22,8 +31,7 @@ void With(ActionIdEnum actionId, auto effect)
     if (TTarget* target = FindInstance<TTarget>())
         std::invoke(effect, *target);
     else
-        Log::Error("ActionManager.RaiseAction found no {0} for the action {1}", TTarget::staticMetaObject.className(),
-                   actionId);
+        LogMissing(Detail::QmlNameOf(TTarget::staticMetaObject), actionId);
 }
 
 void LogUnknown(ActionIdEnum actionId)
@@ -67,6 +75,19 @@ void OpenPrivacyPolicy()
     application.Device().OpenUrl(page);
 }
 
+void OnBoard(ActionIdEnum actionId)
+{
+    if (!Neighbours::PerformOnBoard(actionId))
+        LogMissing("GameboardController", actionId);
+}
+
+/// Muting is optional: a scene without sound ignores it.
+void SetMuted(bool muted)
+{
+    if (ISoundManager* sounds = SoundManager::Instance())
+        sounds->ToggleSoundEnabled(muted);
+}
+
 } // namespace
 
 void PerformEffect(ActionIdEnum actionId)
@@ -76,27 +97,32 @@ void PerformEffect(ActionIdEnum actionId)
     case Back: return HandleQuit();
     case OpenPrivacyPolicyInBrowser: return OpenPrivacyPolicy();
     case CloseTutorial: return With<TutorialView>(actionId, Game::CloseTutorial);
+    case UpdateConsent: return Neighbours::UpdateConsent();
 
     case ClosePopin: return With<PopinManager>(actionId, HandleClosePopin);
     case ForceCloseAll: return With<PopinManager>(actionId, &PopinManager::TryForceCloseCurrentPopin);
 
-    case SuggestWord: return With<GameboardController>(actionId, &GameboardController::SuggestWord);
-    case SuggestWordDisabled: return With<GameboardController>(actionId, &GameboardController::SuggestWordDisabled);
-    case ActivateWordGauge: return With<GameboardController>(actionId, &GameboardController::ActivateWordGauge);
-    case RewindLastMove: return With<GameboardController>(actionId, &GameboardController::RewindLastMove);
-    case PlayPass: return With<GameboardController>(actionId, &GameboardController::PlayOrPass);
-    case CancelPass: return With<GameboardController>(actionId, &GameboardController::CancelPass);
-    case BringBackLetters:
-        ActionManager::Instance().RaiseAction(CancelPass);
-        return With<GameboardController>(actionId, [](GameboardController& board) {
-            board.Spawn(board.ShuffleOrBringBackLetters());
-        });
-    case DragLetter:
-        return ActionManager::Instance().RaiseAction(CancelPass);
+    case SuggestWord:
+    case SuggestWordDisabled:
+    case ActivateWordGauge:
+    case RewindLastMove:
+    case PlayPass:
+    case CancelPass: return OnBoard(actionId);
+    case BringBackLetters: ActionManager::Instance().RaiseAction(CancelPass); return OnBoard(actionId);
+    case DragLetter: return ActionManager::Instance().RaiseAction(CancelPass);
 
-        // CONNECT player: ToggleDarkModeOn/Off, ToggleSoundOn/Off, SelectAvatar, ResetStats, ResultPopupCollectBadge
+    case ToggleDarkModeOn: return DarkModeManager::Instance().ToggleDarkMode(true);
+    case ToggleDarkModeOff: return DarkModeManager::Instance().ToggleDarkMode(false);
+    // The switch is on while the sound is off.
+    case ToggleSoundOn: return SetMuted(true);
+    case ToggleSoundOff: return SetMuted(false);
 
-        // CONNECT ads: UpdateConsent
+    case SelectAvatar: return Neighbours::AvatarChanged();
+    case ResetStats: UserStatisticsHelper::ResetStats(); return Neighbours::RefreshProfile();
+    case ResultPopupCollectBadge:
+        if (!Neighbours::CollectResultBadge())
+            LogUnknown(actionId);
+        return;
 
     default: return ActionId::IsOpenPopin(actionId) ? HandleOpenPopin(actionId) : LogUnknown(actionId);
     }

@@ -1,12 +1,15 @@
 #include "game/Navigation/Managers/SceneManager.h"
 
+#include "game/Analytics/AnalyticsManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
+#include "game/Navigation/Neighbours.h"
 
 namespace Game {
 
 void SceneManager::OnCreate()
 {
-    // CONNECT leaderboard: LeaderboardManager Initialize(defaultLeaderboardName_), after analytics
+    AnalyticsManager::Instance().Initialize();
+    Neighbours::InitializeLeaderboard(defaultLeaderboardName_);
 }
 
 void SceneManager::OnStart()
