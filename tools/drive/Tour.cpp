@@ -23,6 +23,7 @@ TourStops AllStops()
 {
     TourStops stops;
     AddShellStops(stops);
+    AddPopupStops(stops);
     return stops;
 }
 

@@ -2,8 +2,11 @@
 
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
+#include "game/Navigation/Popups/ProfilePopups.h"
+#include "game/Navigation/Popups/ResultPopup.h"
 #include "game/Navigation/TutorialView.h"
 #include "game/SceneLoading/SceneLoader.h"
+#include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Log.h"
 
 #include <QUrl>
@@ -40,6 +43,24 @@ void HandleOpenPopin(ActionIdEnum openActionId)
 void HandleClosePopin(PopinManager& popins)
 {
     popins.Spawn(popins.TryClosePopin());
+}
+
+void RefreshProfile()
+{
+    if (ProfilePopup* profile = ProfilePopup::Instance())
+        profile->UpdateData();
+}
+
+void SelectAvatar()
+{
+    // CONNECT leaderboard: LeaderboardManager::SetPlayerAvatar; CONNECT board: UpdateAvatarPlayer
+    RefreshProfile();
+}
+
+void ResetStats()
+{
+    UserStatisticsHelper::ResetStats();
+    RefreshProfile();
 }
 
 /// The game is put away, and goes on running.
@@ -84,9 +105,16 @@ void PerformEffect(ActionIdEnum actionId)
     case DragLetter:
         return ActionManager::Instance().RaiseAction(CancelPass);
 
-        // CONNECT player: ToggleDarkModeOn/Off, ToggleSoundOn/Off, SelectAvatar, ResetStats, ResultPopupCollectBadge
+        // CONNECT player: ToggleDarkModeOn/Off, ToggleSoundOn/Off
 
         // CONNECT ads: UpdateConsent
+
+    case SelectAvatar: return Game::SelectAvatar();
+    case ResetStats: return Game::ResetStats();
+    case ResultPopupCollectBadge:
+        if (ResultPopup* result = ResultPopup::Instance())
+            return result->Spawn(result->CollectBadge());
+        return LogUnknown(actionId);
 
     default: return ActionId::IsOpenPopin(actionId) ? HandleOpenPopin(actionId) : LogUnknown(actionId);
     }

@@ -103,5 +103,13 @@ TEST(Settings, RefusesWhatCannotBeUsedAndThenChangesNothing)
     }
 }
 
+TEST(Settings, ReachesNestedObjectsAtAnyDepth)
+{
+    TestApplication app;
+    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "");
+    app.Settings.Overlay(R"({"attribution": {"eventTokens": {"ua_rewarded_10": "abc"}}})");
+    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "abc");
+}
+
 } // namespace
 } // namespace Platform
