@@ -5,6 +5,7 @@
 #include "game/DarkMode/DarkModeBehaviours.h"
 #include "game/Language/TutorialLocalization.h"
 #include "game/Navigation/NavigationTypes.h"
+#include "game/Runtime/RuntimeTypes.h"
 #include "game/SceneLoading/Startup.h"
 #include "game/Sounds/SoundManager.h"
 #include "game/UI/UiTypes.h"
@@ -21,6 +22,7 @@ void RegisterTypes()
     RegisterDarkModeTypes();
     RegisterLanguageTypes();
     RegisterNavigationTypes();
+    Runtime::RegisterRuntimeTypes();
     RegisterSoundTypes();
     RegisterUiTypes();
 }
