@@ -4,6 +4,7 @@
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Popups/ProfilePopups.h"
 #include "game/Navigation/Popups/ResultPopup.h"
+#include "game/Runtime/GameboardController.h"
 #include "game/Navigation/TutorialView.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/UserData/UserStatisticsHelper.h"
@@ -53,7 +54,8 @@ void RefreshProfile()
 
 void SelectAvatar()
 {
-    // CONNECT leaderboard: LeaderboardManager::SetPlayerAvatar; CONNECT board: UpdateAvatarPlayer
+    // CONNECT leaderboard: LeaderboardManager::SetPlayerAvatar
+    With<GameboardController>(ActionIdEnum::SelectAvatar, &GameboardController::UpdateAvatarPlayer);
     RefreshProfile();
 }
 

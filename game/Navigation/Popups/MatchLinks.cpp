@@ -1,7 +1,7 @@
 #include "game/Navigation/Popups/MatchLinks.h"
 
 #include "game/Navigation/Managers/NavigationManager.h"
-#include "game/UserData/UserDataHelper.h"
+#include "game/Runtime/GameboardController.h"
 
 namespace Game::MatchLinks {
 
@@ -9,30 +9,52 @@ using namespace Platform;
 using Pelko::Engine::AiLevel;
 using Pelko::Engine::IGame;
 
+namespace {
+
+Task<> RestartThenStart(GameboardController* controller)
+{
+    co_await controller->RestartGame();
+    co_await controller->StartNewGame(false);
+}
+
+} // namespace
+
+// Each does nothing in a scene without a board screen, where only a tool may open these popups.
+
 const IGame* CurrentGame()
 {
-    return nullptr; // CONNECT board: GameboardController::Instance()->CurrentGame()
+    const GameboardController* controller = GameboardController::Instance();
+    return controller ? controller->CurrentGame() : nullptr;
 }
 
 AiLevel DefeatLevel()
 {
-    return AiLevel(0); // CONNECT board: the band of the match that was lost
+    const GameboardController* controller = GameboardController::Instance();
+    if (!controller)
+        return AiLevel(0);
+    const Runtime::Structs::CurrentGameElo& ended = controller->CurrentGameElo();
+    // The defeat was counted in the band of the Elo before it, which the defeat may have changed.
+    const bool hasEnded = ended.PlayerElo != 0 || ended.AiElo != 0;
+    return hasEnded && controller->Service() ? controller->Service()->GetAiLevel(ended.PlayerElo)
+                                             : controller->GetAiLevel();
 }
 
 void StartNextMatch()
 {
-    // CONNECT board: RestartGame(), then StartNewGame(false), in the controller's scope
+    if (GameboardController* controller = GameboardController::Instance())
+        controller->Spawn(RestartThenStart(controller));
 }
 
-void CancelGame(bool /*cancelDefeat*/)
+void CancelGame(bool cancelDefeat)
 {
-    // CONNECT board: GameboardController::Instance()->CancelGame(cancelDefeat)
+    if (GameboardController* controller = GameboardController::Instance())
+        controller->CancelGame(cancelDefeat);
 }
 
 void SuggestWordTutorialCompleted()
 {
-    // CONNECT board: TutorialStepCompleted(TutorialStepEnum::SuggestWord)
-    UserDataHelper::IncrementTutorialStep();
+    if (GameboardController* controller = GameboardController::Instance())
+        controller->TutorialStepCompleted(TutorialStepEnum::SuggestWord);
 }
 
 bool EndGameScoreAdded()

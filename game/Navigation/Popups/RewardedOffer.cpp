@@ -1,5 +1,6 @@
 #include "game/Navigation/Popups/RewardedOffer.h"
 
+#include "game/Ads/AdsManager.h"
 #include "game/Analytics/AnalyticsManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 
@@ -9,7 +10,8 @@ using namespace Platform;
 
 bool IsAvailable()
 {
-    return false; // CONNECT ads: AdsManager::Instance() && AdsManager::Instance()->IsRewardedAdAvailable()
+    const AdsManager* ads = AdsManager::Instance();
+    return ads && ads->IsRewardedAdAvailable();
 }
 
 void ReportUnavailable(std::string_view placement)
@@ -20,10 +22,11 @@ void ReportUnavailable(std::string_view placement)
 
 Task<bool> Watch(std::string placement)
 {
-    // CONNECT ads: co_await AdsManager::Instance()->ShowRewardedAdAsync(placement, {}), and on a reward
-    // AnalyticsManager::Instance().RewardedShown(AdsManager::Instance()->LastRewardReceivedNetwork(), placement, 1)
-    static_cast<void>(placement);
-    co_return false;
+    const bool rewarded = co_await AdsManager::Instance()->ShowRewardedAdAsync(placement);
+    // The manager may have gone with the advertisement.
+    if (const AdsManager* ads = AdsManager::Instance(); rewarded && ads)
+        AnalyticsManager::Instance().RewardedShown(ads->LastRewardReceivedNetwork(), placement, 1);
+    co_return rewarded;
 }
 
 } // namespace Game::RewardedOffer
