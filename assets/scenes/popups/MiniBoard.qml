@@ -3,7 +3,7 @@ import Pelko
 import "../kit"
 
 // A small board as a picture. Each row is a string: "." an empty cell, "*" a star, "@" a vortex, a capital the
-// player's letter and a small letter the computer's. "+" after a cell lights it up.
+// player's letter and a small letter the computer's. "+" after a letter outlines it, as a letter just laid.
 Grid {
     id: root
 
@@ -50,7 +50,6 @@ Grid {
                 visible: parent.isLetter
                 letter: parent.code.toUpperCase()
                 player: parent.code === letter
-                glow: modelData.lit ? 1 : 0
                 outlined: modelData.lit
             }
         }
