@@ -65,19 +65,6 @@ void OneLetterOnePointSeen()
         board->TutorialStepCompleted(TutorialStepEnum::OneLetterOnePoint);
 }
 
-void AvatarChanged()
-{
-    if (GameboardController* board = GameboardController::Instance())
-        board->UpdateAvatarPlayer();
-}
-
-void RefreshProfile() {}
-
-bool CollectResultBadge()
-{
-    return false;
-}
-
 void UpdateConsent() {}
 
 std::optional<bool> IsRewardedAdAvailable()

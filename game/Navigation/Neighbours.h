@@ -39,15 +39,6 @@ Steal LastStealOfPlayer();
 /// After the popin that explains one letter, one point has closed normally.
 void OneLetterOnePointSeen();
 
-/// After the player chose an avatar: the board's picture and the leaderboard's.
-void AvatarChanged();
-
-/// Refreshes an open profile popup.
-void RefreshProfile();
-
-/// False when no result popup is open.
-bool CollectResultBadge();
-
 /// Asks advertising to update the player's consent, when it runs.
 void UpdateConsent();
 

@@ -25,6 +25,7 @@ TourStops AllStops()
     TourStops stops;
     AddShellStops(stops);
     AddTrophyStops(stops);
+    AddPopupStops(stops);
     return stops;
 }
 

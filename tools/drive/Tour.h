@@ -18,6 +18,7 @@ using TourStops = std::vector<TourStop>;
 // Each feature adds its pictures.
 void AddShellStops(TourStops& stops);
 void AddTrophyStops(TourStops& stops);
+void AddPopupStops(TourStops& stops);
 
 int RunTour(const std::vector<std::string>& arguments);
 
