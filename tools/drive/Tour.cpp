@@ -23,6 +23,7 @@ TourStops AllStops()
 {
     TourStops stops;
     AddShellStops(stops);
+    AddAdStops(stops);
     return stops;
 }
 
