@@ -1,5 +1,7 @@
 #include "game/Game.h"
 
+#include "game/Ads/Advertising.h"
+#include "game/Ads/LocalAdView.h"
 #include "game/Animations/Timeline/ClipTrack.h"
 #include "game/Badges/BadgeGaugeBehaviour.h"
 #include "game/DarkMode/DarkModeBehaviours.h"
@@ -18,6 +20,7 @@ namespace Game {
 void RegisterTypes()
 {
     Platform::RegisterQmlTypes<Startup>();
+    RegisterAdsTypes();
     RegisterAnimationTypes();
     RegisterBadgeTypes();
     RegisterDarkModeTypes();
@@ -32,6 +35,7 @@ void RegisterTypes()
 void Start()
 {
     RegisterTypes();
+    StartAdvertising();
     Platform::Stage::Instance().LoadScene("StartupScene");
 }
 

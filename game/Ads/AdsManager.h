@@ -1,16 +1,16 @@
 #pragma once
 
+#include "libs/ads/MediationConfig.h"
 #include "platform/core/Cancellation.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Event.h"
 #include "platform/core/Task.h"
+#include "platform/core/TaskScope.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
-
-namespace Ad::Mediation::Config {
-class MediationConfig;
-}
 
 namespace Game {
 
@@ -26,13 +26,17 @@ inline constexpr std::string_view DoubleCups = "DoubleCups";
 } // namespace AdPlacement
 
 /// Decides when the game asks for advertisements and what it does with the answers: one bottom banner, shown only
-/// where it covers nothing that matters, an interstitial at most every 180 s, and rewarded advertisements on request.
-/// It starts advertising only once a game has ended before, or once the board has started one. Main thread only.
+/// outside popups and the leaderboard and trophy screens, an interstitial at most every 180 s, and rewarded
+/// advertisements on request. It starts advertising once a game has ended before, or once the board has started
+/// one, and reloads every format after use or failure with a growing back-off. Main thread only; the service's
+/// callbacks come over to it.
 ///
-/// A process-wide object that outlives scene loads; there is none when advertising is off, so callers test
+/// A process-wide object that outlives scene loads. There is none when advertising is off, so callers test
 /// `Instance()` before use.
 class AdsManager {
 public:
+    using MediationConfig = Ad::Mediation::Config::MediationConfig;
+
     static constexpr double InterstitialCooldown = 180.0;
     static constexpr double MinInterstitialCooldownAfterRewarded = 60.0;
 
@@ -40,9 +44,9 @@ public:
     static AdsManager* Instance();
 
     /// Makes the application's one `AdsManager` over `mediationConfig`, and starts it.
-    static AdsManager& Create(std::unique_ptr<Ad::Mediation::Config::MediationConfig> mediationConfig);
+    static AdsManager& Create(std::unique_ptr<MediationConfig> mediationConfig);
 
-    explicit AdsManager(std::unique_ptr<Ad::Mediation::Config::MediationConfig> mediationConfig);
+    explicit AdsManager(std::unique_ptr<MediationConfig> mediationConfig);
     AdsManager(const AdsManager&) = delete;
     AdsManager& operator=(const AdsManager&) = delete;
     ~AdsManager();
@@ -51,7 +55,7 @@ public:
     bool IsReadyToInitialize = false;
 
     /// Lets the banner show from now on, where it may. Calling it again changes nothing.
-    void ActivateBanner();
+    void ActivateBanner() { bannerAvailable_ = true; }
 
     /// Shows an interstitial if 180 s have passed since the last one and one is loaded. When none is loaded, it
     /// reports the missed opportunity at `placement` and returns false.
@@ -83,12 +87,49 @@ public:
     bool IsBannerVisible() const { return bannerAvailable_ && showBanner_; }
     bool CanBeBannerVisible() const { return showBanner_; }
 
+    /// Whether advertising has started.
+    bool IsInitialized() const { return isInit_; }
+
+    MediationConfig& Mediation() { return *mediationConfig_; }
+
 private:
-    std::unique_ptr<Ad::Mediation::Config::MediationConfig> mediationConfig_;
+    enum class Format { Interstitial, Rewarded };
+
+    void RegisterCallbacks();
+
+    /// Runs `action` on the main thread while this object lives.
+    void OnMainThread(std::function<void(AdsManager&)> action);
+
+    Platform::Task<> Initialize();
+    Platform::Task<> BannerLoop();
+    bool IsBannerWanted() const;
+    Platform::Task<> Reload(Format format, Platform::Seconds delay);
+    Platform::Task<> CloseRewarded();
+    void UpdateRewardedAvailability();
+    static Platform::Seconds BackOff(int attempt);
+
+    std::unique_ptr<MediationConfig> mediationConfig_;
     std::string lastRewardReceivedNetwork_;
     bool showBanner_ = true;
     bool bannerAvailable_ = false;
+    bool bannerVisible_ = false;
+    bool isBannerCreated_ = false;
     bool isInit_ = false;
+    bool rewardedPaid_ = false;
+    bool rewardedClosed_ = false;
+    bool rewardedFailed_ = false;
+    bool rewardedAdAvailable_ = false;
+    int rewardedRetryAttempt_ = 0;
+    int interstitialRetryAttempt_ = 0;
+    std::optional<Platform::UtcTime> lastTimeInterstitialDisplayed_;
+
+    /// Posted callbacks hold it weakly, so none runs once this object has gone.
+    std::shared_ptr<AdsManager*> self_ = std::make_shared<AdsManager*>(this);
+    std::vector<Ad::Mediation::ServiceEvent<>::Subscription> sdkCallbacks_;
+    std::vector<Ad::Mediation::ServiceEvent<std::string, Ad::Mediation::AdInfo>::Subscription> adCallbacks_;
+    std::vector<Ad::Mediation::ServiceEvent<std::string, Ad::Mediation::ErrorInfo>::Subscription> errorCallbacks_;
+    Platform::Subscription adidKnown_;
+    Platform::TaskScope scope_;
 };
 
 } // namespace Game

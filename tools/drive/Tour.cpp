@@ -26,6 +26,7 @@ TourStops AllStops()
     AddShellStops(stops);
     AddTrophyStops(stops);
     AddPopupStops(stops);
+    AddAdStops(stops);
     return stops;
 }
 

@@ -19,6 +19,7 @@ using TourStops = std::vector<TourStop>;
 void AddShellStops(TourStops& stops);
 void AddTrophyStops(TourStops& stops);
 void AddPopupStops(TourStops& stops);
+void AddAdStops(TourStops& stops);
 
 int RunTour(const std::vector<std::string>& arguments);
 
