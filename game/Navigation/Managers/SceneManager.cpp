@@ -1,12 +1,13 @@
 #include "game/Navigation/Managers/SceneManager.h"
 
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 
 namespace Game {
 
 void SceneManager::OnCreate()
 {
-    // CONNECT leaderboard: LeaderboardManager Initialize(defaultLeaderboardName_), after analytics
+    Leaderboard::LeaderboardManager::Instance().Initialize(defaultLeaderboardName_.toStdString());
 }
 
 void SceneManager::OnStart()
