@@ -4,6 +4,7 @@
 #include "game/Badges/BadgeGaugeBehaviour.h"
 #include "game/DarkMode/DarkModeBehaviours.h"
 #include "game/Language/TutorialLocalization.h"
+#include "game/Leaderboard/LeaderboardScreenController.h"
 #include "game/Navigation/NavigationTypes.h"
 #include "game/SceneLoading/Startup.h"
 #include "game/Sounds/SoundManager.h"
@@ -20,6 +21,7 @@ void RegisterTypes()
     RegisterBadgeTypes();
     RegisterDarkModeTypes();
     RegisterLanguageTypes();
+    Leaderboard::RegisterLeaderboardTypes();
     RegisterNavigationTypes();
     RegisterSoundTypes();
     RegisterUiTypes();

@@ -6,6 +6,7 @@
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/SceneManager.h"
 #include "game/Navigation/Popins/Popins.h"
+#include "game/Navigation/Popups/LeaderboardPopups.h"
 #include "game/Navigation/Popups/QuitPopups.h"
 #include "game/Navigation/TutorialView.h"
 
@@ -27,6 +28,7 @@ void RegisterNavigationTypes()
                      ViewActionBehaviour>();
     RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin>();
     RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
+    RegisterQmlTypes<LeaderboardStartedPopup, LeaderboardWelcomePopup, PseudoChangePopup>();
 }
 
 } // namespace Game
