@@ -23,6 +23,7 @@ TourStops AllStops()
 {
     TourStops stops;
     AddShellStops(stops);
+    AddLeaderboardStops(stops);
     return stops;
 }
 

@@ -17,6 +17,7 @@ using TourStops = std::vector<TourStop>;
 
 // Each feature adds its pictures.
 void AddShellStops(TourStops& stops);
+void AddLeaderboardStops(TourStops& stops);
 
 int RunTour(const std::vector<std::string>& arguments);
 
