@@ -6,6 +6,7 @@
 #include "game/Badges/BadgeGaugeBehaviour.h"
 #include "game/DarkMode/DarkModeBehaviours.h"
 #include "game/Language/TutorialLocalization.h"
+#include "game/Leaderboard/LeaderboardScreenController.h"
 #include "game/Navigation/NavigationTypes.h"
 #include "game/Runtime/RuntimeTypes.h"
 #include "game/SceneLoading/Startup.h"
@@ -25,6 +26,7 @@ void RegisterTypes()
     RegisterBadgeTypes();
     RegisterDarkModeTypes();
     RegisterLanguageTypes();
+    Leaderboard::RegisterLeaderboardTypes();
     RegisterNavigationTypes();
     Runtime::RegisterRuntimeTypes();
     RegisterSoundTypes();

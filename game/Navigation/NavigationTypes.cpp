@@ -8,6 +8,7 @@
 #include "game/Navigation/Managers/SceneManager.h"
 #include "game/Navigation/Popins/Popins.h"
 #include "game/Navigation/Popups/DefeatPopups.h"
+#include "game/Navigation/Popups/LeaderboardPopups.h"
 #include "game/Navigation/Popups/LettersBagPopup.h"
 #include "game/Navigation/Popups/ProfilePopups.h"
 #include "game/Navigation/Popups/QuitPopups.h"
@@ -38,6 +39,7 @@ void RegisterNavigationTypes()
     RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
     RegisterQmlTypes<AvatarsPopup, CancelDefeatPopup, LettersBagPopup, NewGamePopup, ProfilePopup, RatingPopup,
                      ResultPopup, RewindTutorialPopup, SuggestWordTutorialPopup, WordGaugeTutorialPopup>();
+    RegisterQmlTypes<LeaderboardStartedPopup, LeaderboardWelcomePopup, PseudoChangePopup>();
 }
 
 } // namespace Game

@@ -82,6 +82,4 @@ bool IsConsentRequired()
     return false;
 }
 
-void InitializeLeaderboard(const QString&) {}
-
 } // namespace Game::Neighbours

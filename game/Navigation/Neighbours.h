@@ -51,7 +51,4 @@ Platform::Subscription OnRewardedAdAvailable(std::function<void(bool)> listener)
 /// Whether advertising needs the player's consent, so that the options offer to change it.
 bool IsConsentRequired();
 
-/// Starts the leaderboard with the default name of the player's board.
-void InitializeLeaderboard(const QString& defaultLeaderboardName);
-
 } // namespace Game::Neighbours

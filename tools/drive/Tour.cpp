@@ -27,6 +27,7 @@ TourStops AllStops()
     AddTrophyStops(stops);
     AddPopupStops(stops);
     AddAdStops(stops);
+    AddLeaderboardStops(stops);
     return stops;
 }
 

@@ -20,6 +20,7 @@ void AddShellStops(TourStops& stops);
 void AddTrophyStops(TourStops& stops);
 void AddPopupStops(TourStops& stops);
 void AddAdStops(TourStops& stops);
+void AddLeaderboardStops(TourStops& stops);
 
 int RunTour(const std::vector<std::string>& arguments);
 

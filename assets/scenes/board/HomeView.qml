@@ -1,6 +1,7 @@
 import QtQuick
 import Pelko
 import "../kit"
+import "../leaderboard"
 import "../widgets"
 
 // The board screen: both scores, the board, the help line, the rack and the controls of a turn.
@@ -77,14 +78,7 @@ GameboardController {
             y: 36
             spacing: 20
 
-            IconButton {
-                id: ranking
-                objectName: "LeaderboardButton"
-                icon: "icons/ranking"
-                ViewActionBehaviour {
-                    button: ranking
-                    viewEntityId: ViewEntityId.Leaderboard
-                }
+            LeaderboardEntry {
             }
             IconButton {
                 id: trophies
