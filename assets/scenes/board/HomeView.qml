@@ -275,7 +275,8 @@ GameboardController {
                             model: 5
                             Panel {
                                 required property int index
-                                anchors.bottom: parent.bottom
+                                // Bottom-aligned in a row as tall as the tallest bar.
+                                y: 4 * 9 - index * 9
                                 width: 11
                                 height: 14 + index * 9
                                 radius: 4
