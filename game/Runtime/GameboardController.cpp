@@ -49,7 +49,8 @@ GameboardController* GameboardController::Instance()
 
 GameboardController::GameboardController()
     : feedback_(std::make_unique<PendingMoveFeedback>(*this)),
-      choreographer_(std::make_unique<MoveChoreographer>(*this)), helps_(std::make_unique<RewardedHelps>(*this)),
+      choreographer_(std::make_unique<MoveChoreographer>(*this)),
+      helps_(std::make_unique<RewardedHelps>(*this)),
       rewind_(std::make_unique<RewindChoreographer>(*this))
 {
     PublishInstance();
@@ -99,8 +100,7 @@ void GameboardController::AddLetterToPool()
     letter->setParentItem(draggedLettersRoot_);
     letter->SetActive(false);
     letter->setObjectName(QString("Letter_%1").arg(pooledLetters_.size()));
-    letter->InitInPool(draggedLettersRoot_, rackBuilder_, boardBuilder_,
-                       baseRackSize_);
+    letter->InitInPool(draggedLettersRoot_, rackBuilder_, boardBuilder_, baseRackSize_);
     pooledLetters_.emplace_back(letter);
 }
 
@@ -159,19 +159,18 @@ Task<> GameboardController::CreateEngineService()
     engineConfiguration_ = EngineConfiguration::Load();
     const Language language = LanguageManager::Instance().PelkoLanguage();
     bool found = false;
-    for (auto entry = engineConfiguration_.Languages.rbegin(); entry != engineConfiguration_.Languages.rend();
-         ++entry)
+    for (auto entry = engineConfiguration_.Languages.rbegin(); entry != engineConfiguration_.Languages.rend(); ++entry)
         if (entry->Language == language) {
             currentEngineData_ = *entry;
             tutorialId_.clear();
             found = true;
         }
     if (!found) {
-        Log::Exception(InvalidOperationException(Format(
-            "{0}.{1} was called while field of type {2} and name {3} has value {4} which is undefined behaviour "
-            "when no match is found in array of name {5}",
-            "GameboardController", "CreateEngineService", "Language", "PelkoLanguage", ToString(language),
-            "engineData")));
+        Log::Exception(InvalidOperationException(
+            Format("{0}.{1} was called while field of type {2} and name {3} has value {4} which is undefined behaviour "
+                   "when no match is found in array of name {5}",
+                   "GameboardController", "CreateEngineService", "Language", "PelkoLanguage", ToString(language),
+                   "engineData")));
         // A language without data plays in English rather than with no engine at all.
         currentEngineData_ = engineConfiguration_.DataOf(Language::English);
         tutorialId_.clear();
@@ -185,7 +184,7 @@ Task<> GameboardController::CreateEngineService()
             elo = {65, 2300};
     }
     service_ = co_await EngineServiceFactory::CreateEngine(currentEngineData_, engineConfiguration_.Rack,
-                                                          engineConfiguration_.Ai, elo);
+                                                           engineConfiguration_.Ai, elo);
 }
 
 Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
@@ -245,7 +244,7 @@ Task<std::pair<LoadGameResultEnum, GameVisualInformation>> GameboardController::
             result = LoadGameResultEnum::AiTurn;
         else {
             result = currentGame_->LastPlayedMove() && replayAiTurn ? LoadGameResultEnum::AiTurnReplay
-                                                                     : LoadGameResultEnum::PlayerTurn;
+                                                                    : LoadGameResultEnum::PlayerTurn;
             co_await helps_->ComputeWordGaugeIfNeeded();
         }
         if (result == LoadGameResultEnum::AiTurnReplay) {

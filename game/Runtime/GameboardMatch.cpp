@@ -101,8 +101,8 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
         explainWordGauge = true;
     }
 
-    if (!UserDataHelper::HasRatedGame() && gameStarted >= UserDataHelper::NextGameForRating()
-        && UserDataHelper::LastGameIsVictory()) {
+    if (!UserDataHelper::HasRatedGame() && gameStarted >= UserDataHelper::NextGameForRating() &&
+        UserDataHelper::LastGameIsVictory()) {
         block.Release();
         Navigation().Open(PopupEntityId::RateGame);
         co_await ManagerAsyncHelpers::WaitForPopupClosedAsync(NavigationManager::Instance(), PopupEntityId::RateGame);
@@ -219,8 +219,8 @@ void GameboardController::TutorialStepCompleted(TutorialStepEnum step)
     const int value = static_cast<int>(step);
     const int counter = UserDataHelper::GetTutorialStep();
     if (value < 0 || value > static_cast<int>(TutorialStepEnum::SuggestWord) || counter > value) {
-        Log::Exception(InvalidOperationException(Format("Called TutorialStepCompleted with value {0} ", value)
-                                                 + Format("but tutorial step is {0}", counter)));
+        Log::Exception(InvalidOperationException(Format("Called TutorialStepCompleted with value {0} ", value) +
+                                                 Format("but tutorial step is {0}", counter)));
         return;
     }
     UserDataHelper::IncrementTutorialStep();
@@ -286,11 +286,11 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
     std::unique_ptr<IGame> previousGame = isReplay ? nullptr : currentGame_->Clone();
 
     if (!isReplay) {
-        auto [response, floor] = co_await WhenAll(service_->Play(*currentGame_, currentElo_),
-                                                  [](double seconds) -> Task<int> {
-                                                      co_await Delay(Seconds(seconds));
-                                                      co_return 0;
-                                                  }(2.0));
+        auto [response, floor] =
+            co_await WhenAll(service_->Play(*currentGame_, currentElo_), [](double seconds) -> Task<int> {
+                co_await Delay(Seconds(seconds));
+                co_return 0;
+            }(2.0));
         if (!response.Game)
             throw InvalidOperationException("The engine gave no game for the computer's move");
         if (UserDataHelper::WordGaugeActivated())
@@ -332,7 +332,8 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
         Task<> fill = choreographer_->FillRack(true);
         if (isBoardReset) {
             AnalyticsManager::Instance().BoardReset(false, levelElo, false);
-            Task<> reset = boardBuilder_->ResetBoard(letterDestroyDuration_, {DefaultVortexCell.X, DefaultVortexCell.Y});
+            Task<> reset =
+                boardBuilder_->ResetBoard(letterDestroyDuration_, {DefaultVortexCell.X, DefaultVortexCell.Y});
             gridAnimation_->VortexAnimation({DefaultVortexCell.X, DefaultVortexCell.Y});
             // A board reset by passes takes both sides' stars.
             (void)playerScoreAnimator_->ResetStars(static_cast<int>(currentGame_->Score(PlayerIndex::One).Bonus));
@@ -358,8 +359,8 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
         previousPlayer, previousAi, starsCount, isBoardReset, pendingLetters, changedLetters, PlayerIndex::Two);
     co_await choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
                                                                           block.Token(), PlayerIndex::Two);
-    co_await choreographer_->ManageVortexAnimationOnPlay(isVictory, isBoardReset, pendingLetters,
-                                                         playerScoreAnimator_, block.Token());
+    co_await choreographer_->ManageVortexAnimationOnPlay(isVictory, isBoardReset, pendingLetters, playerScoreAnimator_,
+                                                         block.Token());
 
     if (!UserDataHelper::IsOneLetterOnePointTutorialDone()) {
         ActionManager::Instance().RaiseAction(ActionIdEnum::OpenOneLetterOnePoint);
@@ -378,8 +379,8 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
     }
     if (UserDataHelper::IsStolenLettersTutorialDone() && !UserDataHelper::IsSuggestWordTutorialDone())
         Navigation().Open(PopupEntityId::SuggestWordTutorial);
-    if (UserDataHelper::IsSuggestWordTutorialDone() && UserStatisticsHelper::GetRealGameEnded() >= 2
-        && UserDataHelper::HasRewindGameState() && !UserDataHelper::WasRewindExplained())
+    if (UserDataHelper::IsSuggestWordTutorialDone() && UserStatisticsHelper::GetRealGameEnded() >= 2 &&
+        UserDataHelper::HasRewindGameState() && !UserDataHelper::WasRewindExplained())
         Navigation().Open(PopupEntityId::RewindTutorial);
 }
 

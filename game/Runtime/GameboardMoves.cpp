@@ -123,8 +123,8 @@ Task<> GameboardController::PlayPendingLetters(std::vector<PendingLetter> pendin
     PlayResponse response = co_await service_->Play(*currentGame_, pendingLetters);
     if (!response.Game)
         // The old game stays; the caller draws it again.
-        throw InvalidOperationException(
-            Format("The engine refused a move that it had validated: {0}", static_cast<int>(response.ValidationStatus)));
+        throw InvalidOperationException(Format("The engine refused a move that it had validated: {0}",
+                                               static_cast<int>(response.ValidationStatus)));
     const AiLevel level = service_->GetAiLevel(currentElo_);
     const Elo levelElo = service_->GetElo(level);
     AnalyticsManager::Instance().UserPlay(turn, levelElo);
@@ -154,8 +154,8 @@ Task<> GameboardController::PlayPendingLetters(std::vector<PendingLetter> pendin
     const bool showStarTutorial = starsCount >= 1 && !UserDataHelper::IsStarTutorialDone();
     const MoveChoreographer::PlayResult played = co_await choreographer_->ManagePlayPendingLettersAnimation(
         previousPlayer, previousAi, starsCount, isBoardReset, pendingLetters, changedLetters, PlayerIndex::One);
-    co_await choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
-                                                                          token, PlayerIndex::One);
+    co_await choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played, token,
+                                                                          PlayerIndex::One);
     co_await choreographer_->ManageVortexAnimationOnPlay(isVictory, isBoardReset, pendingLetters, aiScoreAnimator_,
                                                          token);
 
@@ -193,8 +193,7 @@ Task<> GameboardController::Pass()
         (void)aiScoreAnimator_->ResetStars(static_cast<int>(currentGame_->Score(PlayerIndex::Two).Bonus));
         co_await WhenAll(std::move(fill), std::move(reset));
     } else {
-        co_await WhenAll(std::move(fill),
-                         Delay(Seconds(delayBetweenLetterAnimation_ * 7 + letterAppearDuration_)));
+        co_await WhenAll(std::move(fill), Delay(Seconds(delayBetweenLetterAnimation_ * 7 + letterAppearDuration_)));
     }
 }
 

@@ -47,7 +47,8 @@ void GridAnimation::VortexAnimation(Cell startCell)
 void GridAnimation::ReverseVortexAnimation(Cell startCell, double speedFactor)
 {
     PlayVortexSound();
-    const int farthest = std::max(startCell.first, 8 - startCell.first) + std::max(startCell.second, 8 - startCell.second);
+    const int farthest =
+        std::max(startCell.first, 8 - startCell.first) + std::max(startCell.second, 8 - startCell.second);
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x)
             if (QQuickItem* tile = TileAt(x, y)) {

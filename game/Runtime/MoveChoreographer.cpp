@@ -51,16 +51,15 @@ Task<MoveChoreographer::PlayResult> MoveChoreographer::ManagePlayPendingLettersA
     const Score playerScore = c_.currentGame_->Score(PlayerIndex::One);
     const Score aiScore = c_.currentGame_->Score(PlayerIndex::Two);
     PlayResult result;
-    result.LaunchPlayerStarConversion =
-        c_.playerScoreAnimator_->UpdateScore(previousPlayerScore, playerScore, pendingLettersStarsCount,
-                                             playingPlayer == PlayerIndex::One && isBoardReset);
-    result.LaunchAiStarConversion = c_.aiScoreAnimator_->UpdateScore(
-        previousAiScore, aiScore, pendingLettersStarsCount, playingPlayer == PlayerIndex::Two && isBoardReset);
+    result.LaunchPlayerStarConversion = c_.playerScoreAnimator_->UpdateScore(
+        previousPlayerScore, playerScore, pendingLettersStarsCount, playingPlayer == PlayerIndex::One && isBoardReset);
+    result.LaunchAiStarConversion = c_.aiScoreAnimator_->UpdateScore(previousAiScore, aiScore, pendingLettersStarsCount,
+                                                                     playingPlayer == PlayerIndex::Two && isBoardReset);
 
     std::vector<PendingMoveFeedback::UpdatedLetter> updated;
     c_.feedback_->GetUpdatedLetters(pendingLetters, changedLetters, updated);
 
-    const std::uint32_t stolen = playingPlayer == PlayerIndex::One ? previousAiScore.Points - aiScore.Points
+    const std::uint32_t stolen = playingPlayer == PlayerIndex::One   ? previousAiScore.Points - aiScore.Points
                                  : playingPlayer == PlayerIndex::Two ? previousPlayerScore.Points - playerScore.Points
                                                                      : 0;
     const int stolenCount = static_cast<int>(stolen);

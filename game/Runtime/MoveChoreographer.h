@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/Runtime/ScoreAnimator.h"
 #include "game/Runtime/GameboardController.h"
+#include "game/Runtime/ScoreAnimator.h"
 
 namespace Game::Runtime {
 
@@ -41,8 +41,8 @@ public:
     /// The views of the letters whose owner differs between the two boards.
     void GetChangedLetters(const Pelko::Engine::IBoard& previous, const Pelko::Engine::IBoard& next,
                            Letters& changed) const;
-    void GetChangedLetters(const Pelko::Engine::IBoard& previous, const Pelko::Engine::IRack& rack,
-                           PlayerIndex mover, std::span<const PendingLetter> pendingLetters, Letters& changed) const;
+    void GetChangedLetters(const Pelko::Engine::IBoard& previous, const Pelko::Engine::IRack& rack, PlayerIndex mover,
+                           std::span<const PendingLetter> pendingLetters, Letters& changed) const;
 
     Platform::Task<> EmptyRack(bool reverse, double speedFactor);
     /// Fills from `rack`, or from the current game's.

@@ -57,8 +57,8 @@ Task<> PendingMoveFeedback::ValidatePendingLetters()
     ValidateResponse response;
     std::uint8_t quintile = 0;
     if (UserDataHelper::WordGaugeActivated() && c_.helps_->ScoresDistribution()) {
-        QuintileResponse answer =
-            co_await c_.service_->ValidateWithQuintile(*c_.currentGame_, pendingLetters, *c_.helps_->ScoresDistribution());
+        QuintileResponse answer = co_await c_.service_->ValidateWithQuintile(*c_.currentGame_, pendingLetters,
+                                                                             *c_.helps_->ScoresDistribution());
         response = std::move(answer.Validation);
         quintile = answer.Quintile;
     } else {

@@ -162,8 +162,8 @@ Task<> RewardedHelps::ActivateAndComputeWordGauge()
 
 Task<> RewardedHelps::ComputeWordGaugeIfNeeded()
 {
-    if (!UserDataHelper::WordGaugeActivated() || !c_.currentGame_ || !c_.service_
-        || c_.currentGame_->PlayerIndex() != PlayerIndex::One)
+    if (!UserDataHelper::WordGaugeActivated() || !c_.currentGame_ || !c_.service_ ||
+        c_.currentGame_->PlayerIndex() != PlayerIndex::One)
         co_return;
     scoresDistribution_ = co_await c_.service_->ComputeScoresDistribution(*c_.currentGame_);
     co_await c_.feedback_->ValidatePendingLetters();

@@ -157,7 +157,9 @@ void RewindChoreographer::AnimateDeshuffle(const std::array<int, 7>& indices, st
             const double dx = view->x() - rack.GetContainer(t)->mapToItem(view->parentItem(), QPointF()).x();
             const double far = 3 * rack.GetContainer(t)->width();
             view->SetContainer(rack.GetContainer(t), true, 0.2 * Factor, 0.6 * Factor, true,
-                               dx > far ? 1 : dx < -far ? -1 : 0);
+                               dx > far    ? 1
+                               : dx < -far ? -1
+                                           : 0);
         }
         if (destroy) {
             rack.ResetLetter(k);
@@ -168,9 +170,8 @@ void RewindChoreographer::AnimateDeshuffle(const std::array<int, 7>& indices, st
     rack.PermuteLetters(indices);
 }
 
-Task<> RewindChoreographer::AnimateRewindBoard(const IBoard& prevBoard, const IBoard& nextBoard,
-                                               Score prevPlayerScore, Score prevAiScore, Score nextPlayerScore,
-                                               Score nextAiScore)
+Task<> RewindChoreographer::AnimateRewindBoard(const IBoard& prevBoard, const IBoard& nextBoard, Score prevPlayerScore,
+                                               Score prevAiScore, Score nextPlayerScore, Score nextAiScore)
 {
     if (ScoreAnimator::Release release = c_.playerScoreAnimator_->RewindScore(prevPlayerScore, nextPlayerScore))
         release();
@@ -295,11 +296,10 @@ Task<> RewindChoreographer::AnimateRewindVortex(const IGame& game, GameboardCont
     ScoreAnimator* moverCounter = mover == PlayerIndex::One ? c_.playerScoreAnimator_ : c_.aiScoreAnimator_;
     ScoreAnimator* otherCounter = mover == PlayerIndex::One ? c_.aiScoreAnimator_ : c_.playerScoreAnimator_;
     (void)otherCounter->ResetStars(static_cast<int>(move.Score(other).Bonus));
-    (void)moverCounter->ResetStars(static_cast<int>(move.Score(mover).Bonus)
-                                   + PendingMoveFeedback::GetPendingLettersStarsCount(move.PlayedLetters().Letters()));
+    (void)moverCounter->ResetStars(static_cast<int>(move.Score(mover).Bonus) +
+                                   PendingMoveFeedback::GetPendingLettersStarsCount(move.PlayedLetters().Letters()));
 
-    co_await RestoreRack(move.Rack(), PendingLettersMask(move.PlayedLetters().Letters()),
-                         mover == PlayerIndex::One);
+    co_await RestoreRack(move.Rack(), PendingLettersMask(move.PlayedLetters().Letters()), mover == PlayerIndex::One);
     co_await AnimateRewindBoard(landed->Board(), move.Board(), game.Score(PlayerIndex::One),
                                 game.Score(PlayerIndex::Two), move.Score(PlayerIndex::One),
                                 move.Score(PlayerIndex::Two));

@@ -118,9 +118,9 @@ ScoreAnimator::Release ScoreAnimator::UpdateScore(Score previous, Score next, in
 {
     if (previous == next)
         return nullptr;
-    return Queue({previous, next, pendingLettersStarsCount,
-                  isConvertingAndGainingStars ? ScoreUpdateKind::WithStarConversion
-                                              : ScoreUpdateKind::WithoutStarConversion});
+    return Queue(
+        {previous, next, pendingLettersStarsCount,
+         isConvertingAndGainingStars ? ScoreUpdateKind::WithStarConversion : ScoreUpdateKind::WithoutStarConversion});
 }
 
 ScoreAnimator::Release ScoreAnimator::RewindScore(Score previous, Score next)
@@ -192,7 +192,8 @@ Task<> ScoreAnimator::Animate(ScoreUpdate update, CancellationToken token)
     case ScoreUpdateKind::WithStarConversion: {
         const int cashed = static_cast<int>(update.PreviousScore.Bonus) + update.PendingLettersStarsCount;
         const int middle = to - cashed;
-        co_await WhenAll(AnimateScoreText(from, middle, false, update.AddedTime, token), WaitFor(update.Convert, token));
+        co_await WhenAll(AnimateScoreText(from, middle, false, update.AddedTime, token),
+                         WaitFor(update.Convert, token));
         co_await WhenAll(AnimateScoreText(middle, to, true, update.AddedTime, token), ShowChange(s, cashed, token));
         co_return;
     }
@@ -220,8 +221,8 @@ Task<> ScoreAnimator::AnimateScoreText(int start, int target, bool isConvertingS
     for (;;) {
         const double now = Now();
         const double n = Normalized(now, end, duration);
-        const int value = start + static_cast<int>(std::nearbyint(static_cast<float>(curve.valueForProgress(n))
-                                                                   * static_cast<float>(target - start)));
+        const int value = start + static_cast<int>(std::nearbyint(static_cast<float>(curve.valueForProgress(n)) *
+                                                                  static_cast<float>(target - start)));
         if (value != shown || first) {
             if (isConvertingStars && addedTime > lastResetTime_ && value != shown)
                 visualStarCount_ = std::max(0, visualStarCount_ - (value - shown));
@@ -316,8 +317,8 @@ Task<> ScoreAnimator::RunPulses(CancellationToken token)
                 if (stars_.size() > 1) {
                     const StarsUpdate& v = stars_[1];
                     const double next = up ? 1 : RectScaleDownTarget;
-                    if (Now() >= v.Time - RectScaleUpDuration
-                        && Lerp(next, RectScaleUpTarget, Normalized(Now(), v.Time, RectScaleUpDuration)) >= r) {
+                    if (Now() >= v.Time - RectScaleUpDuration &&
+                        Lerp(next, RectScaleUpTarget, Normalized(Now(), v.Time, RectScaleUpDuration)) >= r) {
                         startScale = next;
                         handedOver = true;
                         break;

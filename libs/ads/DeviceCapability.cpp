@@ -85,12 +85,9 @@ Task<DeviceCapability::Category> DeviceCapability::ScanList()
 std::string ToString(DeviceCapability::Category category)
 {
     switch (category) {
-    case DeviceCapability::Category::NoBanner:
-        return "NoBanner";
-    case DeviceCapability::Category::Other:
-        return "Other";
-    case DeviceCapability::Category::Excluded:
-        return "Excluded";
+    case DeviceCapability::Category::NoBanner: return "NoBanner";
+    case DeviceCapability::Category::Other: return "Other";
+    case DeviceCapability::Category::Excluded: return "Excluded";
     }
     return std::to_string(static_cast<int>(category));
 }

@@ -93,7 +93,8 @@ private:
                 touches = true;
             } else {
                 ++empty;
-                touches |= board.HasLetter(cell.Next(Across(direction), -1)) || board.HasLetter(cell.Next(Across(direction)));
+                touches |=
+                    board.HasLetter(cell.Next(Across(direction), -1)) || board.HasLetter(cell.Next(Across(direction)));
             }
         }
         if (empty == 0 || (isEmpty ? !coversStart : !touches))
@@ -110,7 +111,8 @@ private:
                 if (board.HasLetter(cell))
                     fits = board[cell].Letter() == word.Letters[i];
                 else
-                    fits = left[word.Letters[i].Index()]-- > 0 && CrossWordIsKnown(board, cell, direction, word.Letters[i]);
+                    fits = left[word.Letters[i].Index()]-- > 0 &&
+                           CrossWordIsKnown(board, cell, direction, word.Letters[i]);
             }
             if (fits)
                 moves.emplace(at(last).X, at(last).Y, static_cast<int>(direction), word.Letters.Reverse().Bits());
@@ -153,7 +155,8 @@ protected:
             ADD_FAILURE() << "missing:\n" << Describe(missing) << "extra:\n" << Describe(extra);
         }
         if (board.IsEmpty())
-            EXPECT_TRUE(std::ranges::all_of(*found, [direction](const Solution& s) { return s.Direction == direction; }));
+            EXPECT_TRUE(
+                std::ranges::all_of(*found, [direction](const Solution& s) { return s.Direction == direction; }));
 
         if (playsMoves)
             for (const Solution& move : *found) {
@@ -199,16 +202,22 @@ TEST_F(MovesTest, FindsTheSameMovesAsThePlainWayOnAwkwardBoards)
         {"an empty rack", {"....CAT.."}, "_______"},
         {"a rack of one letter", {"....CAT.."}, "___S___"},
         {"a corner", {"A........"}, "TSERNIO"},
-        {"the far corner", {".........", ".........", ".........", ".........", ".........", ".........", ".........",
-                            ".........", "........X"}, "AEIOBST"},
+        {"the far corner",
+         {".........", ".........", ".........", ".........", ".........", ".........", ".........", ".........",
+          "........X"},
+         "AEIOBST"},
         {"a full row", {".........", ".........", ".........", ".........", "SANDSTONE"}, "AEIRSTL"},
         {"two runs with a gap", {".........", ".........", ".........", ".........", "..BAT.ER."}, "STLIMNO"},
         {"runs at both edges", {".........", ".........", ".........", ".........", "HE.....AT"}, "ARTSEIN"},
         {"crossing words", {"....S....", "....T....", "..CROWD..", "....N....", "....G...."}, "EEASTRL"},
-        {"a diagonal", {"A........", ".B.......", "..C......", "...D.....", "....E....", ".....F...", "......G..",
-                        ".......H.", "........I"}, "EEAORST"},
-        {"a crowded board", {"CAT.DOG..", "A.HE..OX.", "RED.S..EN", "..OAT.SAT", "BE.NOW..O", ".YES.ARE.",
-                              "ICE..N.ON", "T..TOE...", "SO.AN.MEN"}, "AEIRSTN"},
+        {"a diagonal",
+         {"A........", ".B.......", "..C......", "...D.....", "....E....", ".....F...", "......G..", ".......H.",
+          "........I"},
+         "EEAORST"},
+        {"a crowded board",
+         {"CAT.DOG..", "A.HE..OX.", "RED.S..EN", "..OAT.SAT", "BE.NOW..O", ".YES.ARE.", "ICE..N.ON", "T..TOE...",
+          "SO.AN.MEN"},
+         "AEIRSTN"},
         {"doubled letters", {".........", ".........", ".........", "...L.....", "...E.....", "...T....."}, "EESSTTA"},
     };
     const NaiveGenerator everyWord(data.Lexicon, Lexicon::EveryLevel);
@@ -219,8 +228,8 @@ TEST_F(MovesTest, FindsTheSameMovesAsThePlainWayOnAwkwardBoards)
         for (int y = 0; y < std::ssize(test.Rows); ++y)
             for (int x = 0; x < BoardSize; ++x)
                 if (test.Rows[y][x] != '.')
-                    board[Position::At(x, y)] =
-                        Cell(CellOwner::PlayerTwo, Charsets::CharsetEN.ToLetter(static_cast<char16_t>(test.Rows[y][x])));
+                    board[Position::At(x, y)] = Cell(
+                        CellOwner::PlayerTwo, Charsets::CharsetEN.ToLetter(static_cast<char16_t>(test.Rows[y][x])));
         const Rack rack = MakeRack(test.Rack);
         Check(board, rack, Lexicon::EveryLevel, everyWord, true);
         Check(board, rack, 1, everyday, true);

@@ -1,4 +1,5 @@
 #include "game/Analytics/AnalyticsManager.h"
+
 #include "libs/analytics/AttributionService.h"
 #include "libs/analytics/CloudAnalyticsService.h"
 #include "tests/support/analytics/AnalyticsApp.h"
@@ -37,8 +38,9 @@ public:
     {
         std::string text(name);
         for (const NameValue& parameter : parameters)
-            text += " " + parameter.Name + "=" +
-                    (parameter.DoubleValue ? Format("{0}", *parameter.DoubleValue) : parameter.StringValue.value_or("?"));
+            text +=
+                " " + parameter.Name + "=" +
+                (parameter.DoubleValue ? Format("{0}", *parameter.DoubleValue) : parameter.StringValue.value_or("?"));
         Events.push_back(text);
     }
 

@@ -139,7 +139,7 @@ ScoreAnimator {
                 radius: 9
                 color: root.accent
 
-                SequentialAnimation on opacity {
+                SequentialAnimation on opacity  {
                     running: root.thinking
                     loops: Animation.Infinite
                     PauseAnimation {

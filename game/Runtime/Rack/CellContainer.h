@@ -6,7 +6,6 @@
 
 namespace Game::Runtime::Rack {
 
-
 /// One rack slot or board cell, and the letter that it holds. Its `tile` is the empty cell's picture, which the tile
 /// waves animate.
 class CellContainer : public Platform::Behaviour {

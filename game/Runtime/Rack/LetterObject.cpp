@@ -195,8 +195,9 @@ void LetterObject::SetLook(QString look)
 void LetterObject::InitState(bool isPlayer, bool isRack, bool isLast, bool isVisible)
 {
     isPlayer_ = isPlayer;
-    state_.ChangeState(isRack ? LetterState::States::Rack
-                              : isLast ? LetterState::States::LastFixOnBoard : LetterState::States::FixOnBoard);
+    state_.ChangeState(isRack   ? LetterState::States::Rack
+                       : isLast ? LetterState::States::LastFixOnBoard
+                                : LetterState::States::FixOnBoard);
     SetLook(isRack ? "rack" : isLast ? "last" : "simple");
     Q_EMIT lookChanged();
     setOpacity(isVisible ? 1 : 0);

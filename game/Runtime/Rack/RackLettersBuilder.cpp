@@ -158,8 +158,8 @@ void RackLettersBuilder::ValidateBoardLetters()
 bool RackLettersBuilder::SetDraggedLetter(int index)
 {
     if (currentDraggedLetter_.data()) {
-        Log::Error(Format("Setting dragged letter of index {0}", index)
-                   + Format("while current dragged letter is {0}", DescribeLetter(currentDraggedLetter_.data())));
+        Log::Error(Format("Setting dragged letter of index {0}", index) +
+                   Format("while current dragged letter is {0}", DescribeLetter(currentDraggedLetter_.data())));
         return false;
     }
     currentDraggedLetter_ = GetLetter(index);
@@ -170,8 +170,8 @@ void RackLettersBuilder::TakeAsDragged(LetterObject* letter, std::string_view wh
 {
     if (letter == currentDraggedLetter_.data())
         return;
-    Log::Error(Format("{0} {1} ", what, DescribeLetter(letter))
-               + Format("is different from dragged letter {0}", DescribeLetter(currentDraggedLetter_.data())));
+    Log::Error(Format("{0} {1} ", what, DescribeLetter(letter)) +
+               Format("is different from dragged letter {0}", DescribeLetter(currentDraggedLetter_.data())));
     ResetDraggedLetter();
     currentDraggedLetter_ = letter;
 }
@@ -179,8 +179,8 @@ void RackLettersBuilder::TakeAsDragged(LetterObject* letter, std::string_view wh
 void RackLettersBuilder::HoverLetter(int index, LetterObject* letter)
 {
     if (letter != currentDraggedLetter_.data()) {
-        Log::Error(Format("Hovering rack letter with {0}", DescribeLetter(letter))
-                   + Format("while current dragged letter is {0}", DescribeLetter(currentDraggedLetter_.data())));
+        Log::Error(Format("Hovering rack letter with {0}", DescribeLetter(letter)) +
+                   Format("while current dragged letter is {0}", DescribeLetter(currentDraggedLetter_.data())));
         ResetDraggedLetter();
         currentDraggedLetter_ = letter;
     }

@@ -63,8 +63,8 @@ BoardDriver::BoardDriver(GameApplication& game, Options options) : game_(game), 
 bool BoardDriver::IsAtRest(const GameApplication& game)
 {
     const GameboardController* board = GameboardController::Instance();
-    if (!board || !board->CurrentGame() || !board->IsWaitingForPlayer() || !board->CanCreateNewGame()
-        || board->IsDragging() || IsBlocked() || IsPopinShown() || game.FrontPopup() != PopupEntityId::None)
+    if (!board || !board->CurrentGame() || !board->IsWaitingForPlayer() || !board->CanCreateNewGame() ||
+        board->IsDragging() || IsBlocked() || IsPopinShown() || game.FrontPopup() != PopupEntityId::None)
         return false;
     if (board->CurrentGame()->PlayerIndex() != PlayerIndex::One || IsMatchOver(*board))
         return false;
@@ -97,8 +97,8 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
                 return Format("cell ({0}, {1}) shows {2} and the game has {3}", x, y,
                               view ? view->CharacterText().toStdString() : std::string("nothing"),
                               cell ? Describe(cell->Letter) : std::string("nothing"));
-            if (view->Character() != cell->Letter || view->IsPlayer() != (cell->Owner == PlayerIndex::One)
-                || view->IsPendingLetter() || !view->isVisible())
+            if (view->Character() != cell->Letter || view->IsPlayer() != (cell->Owner == PlayerIndex::One) ||
+                view->IsPendingLetter() || !view->isVisible())
                 return Format("cell ({0}, {1}) shows {2} of {3}, and the game has {4} of {5}", x, y,
                               view->CharacterText().toStdString(), view->IsPlayer() ? "the player" : "the computer",
                               Describe(cell->Letter), cell->Owner == PlayerIndex::One ? "the player" : "the computer");
@@ -115,8 +115,8 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
     const auto* ai = Find<ScoreAnimator>(game, "AiCard");
     const Score playerScore = current->Score(PlayerIndex::One);
     const Score aiScore = current->Score(PlayerIndex::Two);
-    if (player->ShownScore() != static_cast<int>(playerScore.Points)
-        || player->ShownStars() != static_cast<int>(playerScore.Bonus))
+    if (player->ShownScore() != static_cast<int>(playerScore.Points) ||
+        player->ShownStars() != static_cast<int>(playerScore.Bonus))
         return Format("the player's card shows {0} and {1} stars, and the game has {2}", player->ShownScore(),
                       player->ShownStars(), playerScore.ToString());
     if (ai->ShownScore() != static_cast<int>(aiScore.Points) || ai->ShownStars() != static_cast<int>(aiScore.Bonus))
@@ -138,12 +138,13 @@ void BoardDriver::Settle()
     const bool settled = game_.RunUntil(
         [this] {
             const GameboardController* board = GameboardController::Instance();
-            return IsAtRest(game_) || game_.FrontPopup() != PopupEntityId::None || IsPopinShown()
-                   || (board && board->EngineFailed()) || (board && IsMatchOver(*board) && !IsBlocked());
+            return IsAtRest(game_) || game_.FrontPopup() != PopupEntityId::None || IsPopinShown() ||
+                   (board && board->EngineFailed()) || (board && IsMatchOver(*board) && !IsBlocked());
         },
         300s);
     if (!settled)
-        throw std::logic_error(Format("After {0} steps with seed {1}: the game stopped answering", steps_, options_.Seed));
+        throw std::logic_error(
+            Format("After {0} steps with seed {1}: the game stopped answering", steps_, options_.Seed));
 }
 
 void BoardDriver::AnswerPopup()
