@@ -101,8 +101,15 @@ Task<> RewardedHelps::ShowSuggestedWordRewarded()
     }
     if (earned) {
         AnalyticsManager::Instance().VirtualCurrency(Currency::SuggestedWord, Reason::UseRewarded, -1, 0, false);
-        c_.Spawn(GetSuggestedWord());
+        c_.Spawn(BringBackAndGetSuggestedWord());
     }
+}
+
+Task<> RewardedHelps::BringBackAndGetSuggestedWord()
+{
+    // Letters laid while the advertisement was closing would stand in the suggestion's way.
+    co_await c_.choreographer_->BringBackLetters();
+    co_await GetSuggestedWord();
 }
 
 Task<> RewardedHelps::GetSuggestedWord()

@@ -39,6 +39,7 @@ private:
     Platform::Task<> BringBackLettersAndSuggestWord();
     Platform::Task<> ShowSuggestedWordRewarded();
     Platform::Task<> GetSuggestedWord();
+    Platform::Task<> BringBackAndGetSuggestedWord();
     Platform::Task<> ShowWordGaugeRewarded();
     Platform::Task<> ActivateAndComputeWordGauge();
     Platform::Task<> ShowRewindRewarded();

@@ -13,9 +13,10 @@ Runs the real game without a display.
 
   tour --language CODE [--dark] [--size WxH] [--only PREFIX] --out DIR
       Saves NAME.png of every screen, popup, popin and advertisement, or of those whose names start with PREFIX.
-  soak --seed S --matches N [--chaos] [--out DIR]
-      Plays N matches through pointer events, and checks after every step that the screen shows the engine's game.
-      With --chaos it also kills and relaunches the game. A broken invariant exits with 1 and a screenshot in DIR.
+  soak --seed S --matches N [--chaos] [--language CODE] [--out DIR]
+      Plays N matches through pointer events, with helps, passes and popups, and checks after every step that the
+      screen shows the engine's game. The seed chooses the language unless --language does. With --chaos it also
+      kills and relaunches the game. A broken invariant exits with 1 and a screenshot in DIR.
 )";
 
 int Run(std::vector<std::string> arguments)

@@ -1,10 +1,13 @@
 #include "tools/drive/Soak.h"
 
 #include "platform/core/CommandLine.h"
+#include "platform/core/Device.h"
 #include "platform/core/Format.h"
 #include "tests/support/game/BoardDriver.h"
 
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <iostream>
 
 namespace Drive {
@@ -22,16 +25,52 @@ int ParseCount(const std::string& text, const char* what)
     return value;
 }
 
+/// The game, timing the main thread's work of each frame: the game's logic and the scene's animations and layout,
+/// without drawing, and without the engine's work on the pool, which a headless run finishes between frames.
+class TimedGame : public Testing::GameApplication {
+public:
+    using GameApplication::GameApplication;
+
+    /// The given fraction of the frames took at most this long, in milliseconds.
+    double Percentile(double fraction)
+    {
+        if (durations_.empty())
+            return 0;
+        const auto rank = static_cast<std::ptrdiff_t>(fraction * static_cast<double>(durations_.size() - 1));
+        std::ranges::nth_element(durations_, durations_.begin() + rank);
+        return durations_[static_cast<std::size_t>(rank)];
+    }
+
+    std::size_t Frames() const { return durations_.size(); }
+
+protected:
+    void RunFrame() override
+    {
+        const auto start = std::chrono::steady_clock::now();
+        GameApplication::RunFrame();
+        durations_.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+
+private:
+    std::vector<double> durations_;
+};
+
 } // namespace
 
 int RunSoak(const std::vector<std::string>& arguments)
 {
-    const CommandLine line(arguments, {.Options = {"--seed", "--matches", "--out"}, .Flags = {"--chaos"}});
+    const CommandLine line(arguments,
+                           {.Options = {"--seed", "--matches", "--language", "--out"}, .Flags = {"--chaos"}});
     const auto seed = static_cast<std::uint64_t>(ParseCount(line.Get("--seed"), "--seed"));
     const int matches = ParseCount(line.Get("--matches"), "--matches");
     const Path out = line.Find("--out").value_or(".");
+    const std::string language =
+        line.Find("--language").value_or(std::string(LocaleCodes.at(seed % LocaleCodes.size())));
+    if (std::ranges::count(LocaleCodes, language) == 0)
+        throw UsageError(Format("there is no language '{0}'", language));
 
-    Testing::GameApplication game({.Seed = seed});
+    TimedGame game({.Seed = seed, .Locale = language});
     game.WaitForView();
     Testing::BoardDriver driver(game, {.Seed = seed, .Chaos = line.Has("--chaos")});
     try {
@@ -39,10 +78,15 @@ int RunSoak(const std::vector<std::string>& arguments)
     } catch (const std::exception& error) {
         const Path picture = out / Format("soak-{0}.png", seed);
         game.SaveScreenshot(picture);
-        std::cerr << "seed " << seed << ": " << error.what() << "\nscreenshot: " << picture.string() << '\n';
+        std::cerr << "seed " << seed << " (" << language << "): " << error.what()
+                  << "\nscreenshot: " << picture.string() << '\n';
         return 1;
     }
-    std::cout << Format("seed {0}: {1} matches in {2} steps\n", seed, matches, driver.Steps());
+    const Testing::BoardDriver::HelpCounts& helps = driver.Helps();
+    std::cout << Format("seed {0} ({1}): {2} matches in {3} steps, {4} suggestions, {5} gauges, {6} rewinds\n", seed,
+                        language, matches, driver.Steps(), helps.Suggestions, helps.Gauges, helps.Rewinds);
+    std::cout << Format("main thread a frame, over {0} frames: median {1:F3} ms, p99 {2:F3} ms, max {3:F3} ms\n",
+                        game.Frames(), game.Percentile(0.5), game.Percentile(0.99), game.Percentile(1.0));
     return 0;
 }
 

@@ -3,6 +3,7 @@
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
+#include "game/Runtime/Rack/LetterDragHandler.h"
 #include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/ScoreAnimator.h"
 #include "game/UserData/UserStatisticsHelper.h"
@@ -43,16 +44,31 @@ bool IsBlocked()
     return blocker && blocker->IsNavigationBlocked();
 }
 
+bool HasPendingLetters(const GameApplication& game)
+{
+    const auto* rack = Find<Rack::RackLettersBuilder>(game, "Rack");
+    for (int slot = 0; rack && slot < Rack::RackLettersBuilder::MaxLetters; ++slot)
+        if (const Rack::LetterObject* letter = rack->GetLetter(slot); letter && !letter->IsOnRack())
+            return true;
+    return false;
+}
+
+} // namespace
+
+QQuickItem* ShownAdvertisement(const GameApplication& game)
+{
+    for (const char* name : {"AdConsent", "AdRewarded", "AdInterstitial"})
+        if (QQuickItem* item = game.FindItem(name); item && item->isVisible())
+            return item;
+    return nullptr;
+}
+
+namespace {
+
 bool IsMatchOver(const GameboardController& board)
 {
     const IGame* game = board.CurrentGame();
     return game && HasFlag(game->GameEvents(), GameEventFlags::Won);
-}
-
-Platform::Task<> StartNextMatch(GameboardController* board)
-{
-    co_await board->RestartGame();
-    co_await board->StartNewGame(false);
 }
 
 } // namespace
@@ -64,7 +80,8 @@ bool BoardDriver::IsAtRest(const GameApplication& game)
 {
     const GameboardController* board = GameboardController::Instance();
     if (!board || !board->CurrentGame() || !board->IsWaitingForPlayer() || !board->CanCreateNewGame() ||
-        board->IsDragging() || IsBlocked() || IsPopinShown() || game.FrontPopup() != PopupEntityId::None)
+        board->IsDragging() || IsBlocked() || IsPopinShown() || game.FrontPopup() != PopupEntityId::None ||
+        ShownAdvertisement(game))
         return false;
     if (board->CurrentGame()->PlayerIndex() != PlayerIndex::One || IsMatchOver(*board))
         return false;
@@ -110,6 +127,16 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
         if (!view || view->Character() != expected || !view->IsOnRack() || !view->isVisible())
             return Format("rack slot {0} shows {1} and the game has {2}", slot,
                           view ? view->CharacterText().toStdString() : std::string("nothing"), Describe(expected));
+        // On the player's turn every letter of the rack is the player's, and can be lifted.
+        const bool isPlayerTurn = current->PlayerIndex() == PlayerIndex::One;
+        const bool isLetter = expected != u'.';
+        if (view->IsPlayer() != isPlayerTurn || view->Look() != "rack" ||
+            (isPlayerTurn && isLetter &&
+             (!view->IsPendingLetter() || !const_cast<Rack::LetterObject*>(view)->DragHandler().IsEnabled())))
+            return Format("rack slot {0} shows {1} with the look {2} of {3}{4}", slot,
+                          view->CharacterText().toStdString(), view->Look().toStdString(),
+                          view->IsPlayer() ? "the player" : "the computer",
+                          view->IsPendingLetter() ? "" : ", and cannot be lifted");
     }
     const auto* player = Find<ScoreAnimator>(game, "PlayerCard");
     const auto* ai = Find<ScoreAnimator>(game, "AiCard");
@@ -139,7 +166,8 @@ void BoardDriver::Settle()
         [this] {
             const GameboardController* board = GameboardController::Instance();
             return IsAtRest(game_) || game_.FrontPopup() != PopupEntityId::None || IsPopinShown() ||
-                   (board && board->EngineFailed()) || (board && IsMatchOver(*board) && !IsBlocked());
+                   ShownAdvertisement(game_) || (board && board->EngineFailed()) ||
+                   (board && IsMatchOver(*board) && !IsBlocked());
         },
         300s);
     if (!settled)
@@ -152,13 +180,43 @@ void BoardDriver::AnswerPopup()
     const PopupEntityId popup = game_.FrontPopup();
     game_.WaitForPopup(popup);
     QQuickItem* item = game_.FindItem(QString::fromStdString(ToString(popup)));
+    std::vector<Platform::Button*> buttons;
     for (Platform::Button* button : Platform::FindAll<Platform::Button>(item))
-        if (HeadlessApplication::CanPress(button)) {
-            game_.Tap(HeadlessApplication::CentreOf(*button));
-            game_.RunFor(0.5s);
-            return;
-        }
-    throw std::logic_error("The popup " + ToString(popup) + " has no button to press");
+        if (HeadlessApplication::CanPress(button))
+            buttons.push_back(button);
+    if (buttons.empty())
+        throw std::logic_error("The popup " + ToString(popup) + " has no button to press");
+    // The first button, as a player tries first; when the popup stays, the others from the last, where a popup
+    // keeps the button that confirms or closes it.
+    popupRepeats_ = popup == lastPopup_ ? popupRepeats_ + 1 : 0;
+    lastPopup_ = popup;
+    const std::size_t count = buttons.size();
+    const std::size_t index =
+        popupRepeats_ == 0 ? 0 : count - 1 - (static_cast<std::size_t>(popupRepeats_ - 1) % count);
+    game_.Tap(HeadlessApplication::CentreOf(*buttons[index]));
+    game_.RunFor(0.5s);
+}
+
+void BoardDriver::AnswerAdvertisement()
+{
+    QQuickItem* ad = ShownAdvertisement(game_);
+    // A rewarded one pays only once its countdown has ended.
+    if (ad->objectName() == "AdRewarded")
+        game_.Expect([ad] { return ad->property("earned").toBool(); }, "the reward of an advertisement", 60s);
+    const QString button =
+        ad->objectName() == "AdConsent" ? "AdConsent/AcceptButton" : ad->objectName() + "/CloseButton";
+    game_.Click(button);
+    // What the advertisement paid for starts a little after it has gone.
+    game_.RunFor(1.5s);
+}
+
+bool BoardDriver::TapHelp(const char* button)
+{
+    if (!game_.CanPress(button))
+        return false;
+    game_.Click(button);
+    game_.RunFor(0.5s);
+    return true;
 }
 
 void BoardDriver::PlayMatches(int matches)
@@ -167,9 +225,16 @@ void BoardDriver::PlayMatches(int matches)
     while (UserStatisticsHelper::GetRealGameEnded() < target || !IsAtRest(game_)) {
         Settle();
         GameboardController* board = GameboardController::Instance();
+        if (std::getenv("PELKO_TRACE"))
+            std::fprintf(stderr, "ad %d popup %s popin %d over %d rest %d blocked %d ended %d\n",
+                         ShownAdvertisement(game_) != nullptr, ToString(game_.FrontPopup()).c_str(), IsPopinShown(),
+                         board && IsMatchOver(*board), IsAtRest(game_), IsBlocked(),
+                         UserStatisticsHelper::GetRealGameEnded());
         if (board && board->EngineFailed())
             throw std::logic_error("The engine could not be made");
-        if (game_.FrontPopup() != PopupEntityId::None) {
+        if (ShownAdvertisement(game_)) {
+            AnswerAdvertisement();
+        } else if (game_.FrontPopup() != PopupEntityId::None) {
             AnswerPopup();
         } else if (IsPopinShown()) {
             game_.RunFor(1s);
@@ -177,12 +242,24 @@ void BoardDriver::PlayMatches(int matches)
                 game_.Tap(HeadlessApplication::CentreOf(game_.Get("Home")));
             game_.RunFor(0.6s);
         } else if (board && IsMatchOver(*board)) {
-            // With no result popup in the scene, start the next match as it would.
-            if (!game_.RunUntil([this] { return game_.FrontPopup() != PopupEntityId::None; }, 3s))
-                board->Spawn(StartNextMatch(board));
+            // The result popup follows, or the next match has begun.
+            if (!game_.RunUntil(
+                    [this, board] {
+                        return game_.FrontPopup() != PopupEntityId::None || ShownAdvertisement(game_) ||
+                               !IsMatchOver(*board);
+                    },
+                    30s))
+                throw std::logic_error(Format("After {0} steps with seed {1}: the match is over and nothing follows",
+                                              steps_, options_.Seed));
         } else if (IsAtRest(game_)) {
             if (UserStatisticsHelper::GetRealGameEnded() >= target)
                 return;
+            if (HasPendingLetters(game_)) {
+                // Letters left on the board, by a suggestion that a popin interrupted, go back first.
+                game_.Click("ShuffleButton");
+                game_.RunFor(0.5s);
+                continue;
+            }
             Check();
             PlayTurn();
         }
@@ -202,6 +279,11 @@ void BoardDriver::DragLetter(int slot, int x, int y)
 
 void BoardDriver::TapPlay()
 {
+    if (!game_.RunUntil([this] { return game_.CanPress("PlayButton"); }, 5s))
+        throw std::logic_error(
+            Format("After {0} steps with seed {1}: the play button takes no tap, and the help line says "
+                   "'{2}'",
+                   steps_, options_.Seed, game_.Get("HelpText").property("text").toString().toStdString()));
     game_.Click("PlayButton");
 }
 
@@ -211,9 +293,26 @@ void BoardDriver::PlayWord()
     const PendingLetters suggestion = game_.Await(board.Service()->Suggest(*board.CurrentGame()));
     if (suggestion.Count() == 0)
         return Pass();
+    // A letter dragged across the rack moves the others aside: the letters are followed, not their slots.
+    const auto& rack = game_.Get<Rack::RackLettersBuilder>("Rack");
+    std::vector<std::pair<QPointer<Rack::LetterObject>, PendingLetter>> moves;
     for (const PendingLetter letter : suggestion)
-        DragLetter(letter.RackIndex(), letter.X(), letter.Y());
+        moves.emplace_back(rack.GetLetter(letter.RackIndex()), letter);
+    for (const auto& [view, letter] : moves) {
+        if (!view)
+            throw std::logic_error(Format("After {0} steps with seed {1}: rack slot {2} holds no letter", steps_,
+                                          options_.Seed, letter.RackIndex()));
+        DragLetter(view->IndexInRack(), letter.X(), letter.Y());
+    }
     game_.RunFor(0.3s);
+    // Each letter lies where it was dropped.
+    for (const auto& [view, letter] : moves) {
+        const auto [x, y] = view ? view->PositionInBoard() : std::pair{-1, -1};
+        if (!view || view->IsOnRack() || x != letter.X() || y != letter.Y())
+            throw std::logic_error(Format("After {0} steps with seed {1}: a letter dropped on ({2}, {3}) lies at ({4}, "
+                                          "{5})",
+                                          steps_, options_.Seed, letter.X(), letter.Y(), x, y));
+    }
     TapPlay();
 }
 
@@ -232,7 +331,9 @@ void BoardDriver::PlayTurn()
         game_.WaitForView();
         return;
     }
-    const int choice = random_.Next(20);
+    const int choice = random_.Next(24);
+    if (std::getenv("PELKO_TRACE"))
+        std::fprintf(stderr, "step %d choice %d\n", steps_, choice);
     if (choice < 15)
         return PlayWord();
     if (choice < 17)
@@ -240,6 +341,26 @@ void BoardDriver::PlayTurn()
     if (choice == 17) {
         game_.Click("ShuffleButton");
         game_.RunFor(0.6s);
+        return;
+    }
+    if (choice == 19 || choice == 20) {
+        // The suggestion lies on the board as pending letters, and is played.
+        if (!TapHelp("SuggestButton/Button"))
+            return PlayWord();
+        ++helps_.Suggestions;
+        Settle();
+        if (IsAtRest(game_))
+            TapPlay();
+        return;
+    }
+    if (choice == 21) {
+        if (TapHelp("GaugeButton/Button"))
+            ++helps_.Gauges;
+        return;
+    }
+    if (choice == 22) {
+        if (TapHelp("RewindButton/Button"))
+            ++helps_.Rewinds;
         return;
     }
     // A letter goes to the board and comes back.

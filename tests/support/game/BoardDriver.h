@@ -25,8 +25,8 @@ public:
     /// Whether the board waits for the player's move, with nothing moving or open.
     static bool IsAtRest(const GameApplication& game);
 
-    /// Plays until `matches` more matches have ended. Throws, with what went wrong, on a broken invariant or a
-    /// game that stops answering.
+    /// Plays until `matches` more matches have ended. Throws, with what went wrong, on a broken invariant or a game
+    /// that stops answering. With PELKO_TRACE set, it tells on standard error what it sees and does.
     void PlayMatches(int matches);
 
     /// One action of the player: a word, a pass, a shuffle, a help, or a letter dragged and taken back.
@@ -34,9 +34,21 @@ public:
 
     int Steps() const { return steps_; }
 
+    /// How often each help was asked for, and taken.
+    struct HelpCounts {
+        int Suggestions = 0;
+        int Gauges = 0;
+        int Rewinds = 0;
+    };
+    const HelpCounts& Helps() const { return helps_; }
+
 private:
     void Settle();
     void AnswerPopup();
+    /// Closes the advertisement or the consent form in front, once it lets itself be closed.
+    void AnswerAdvertisement();
+    /// A help button, when it takes a tap; tells whether it did.
+    bool TapHelp(const char* button);
     void DragLetter(int slot, int x, int y);
     void TapPlay();
     void PlayWord();
@@ -47,6 +59,12 @@ private:
     Options options_;
     Platform::Random random_;
     int steps_ = 0;
+    HelpCounts helps_;
+    Game::PopupEntityId lastPopup_ = Game::PopupEntityId::None;
+    int popupRepeats_ = 0;
 };
+
+/// The advertisement or consent form in front of everything, or null.
+QQuickItem* ShownAdvertisement(const GameApplication& game);
 
 } // namespace Testing

@@ -1,0 +1,212 @@
+#include "game/Leaderboard/LeaderboardManager.h"
+#include "game/Runtime/GameboardController.h"
+#include "game/UserData/UserDataHelper.h"
+#include "game/UserData/UserStatisticsHelper.h"
+#include "tests/support/game/BoardDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using namespace Pelko::Engine;
+
+constexpr std::array<const char*, 6> Bands{"EasyWin", "EasyLoss", "MediumWin", "MediumLoss", "HardWin", "HardLoss"};
+
+int BandTotal(TestApplication& app)
+{
+    int total = 0;
+    for (const char* band : Bands)
+        total += app.App().Prefs().GetInt(band, 0);
+    return total;
+}
+
+/// A player past every first-match lesson, so that a test reaches the play it is about.
+HeadlessOptions Seasoned(std::string locale = "en")
+{
+    return {.Locale = std::move(locale), .Prepare = [](TestApplication& app) {
+                Platform::Preferences& prefs = app.App().Prefs();
+                prefs.SetInt("s_gs", 3);
+                prefs.SetInt("s_ge", 3);
+                prefs.SetInt("TutorialStep", 5);
+                prefs.SetInt("StarAndVortexTutorial", 3);
+                prefs.SetInt("Avatar", 1);
+                for (const char* flag : {"ProfileSeen", "WordGaugeExplained", "RewindExplained", "GameRated"})
+                    prefs.SetInt(flag, 1);
+            }};
+}
+
+GameboardController& Board()
+{
+    GameboardController* board = GameboardController::Instance();
+    if (!board)
+        throw std::logic_error("There is no board");
+    return *board;
+}
+
+bool IsWon()
+{
+    const GameboardController* board = GameboardController::Instance();
+    return board && board->CurrentGame() && HasFlag(board->CurrentGame()->GameEvents(), GameEventFlags::Won);
+}
+
+void ExpectScreenShowsTheGame(GameApplication& game)
+{
+    const std::optional<std::string> fault = BoardDriver::CompareWithGame(game);
+    EXPECT_FALSE(fault.has_value()) << fault.value_or("");
+}
+
+// From an empty data folder: the lessons of the first matches come in their order, each one once.
+TEST(Board, TheFirstMatchesTeachTheRulesAndCountEachEndOnce)
+{
+    GameApplication game;
+    game.WaitForView();
+    // The very first match: the computer opens, after the popup that shows the player's colour.
+    game.WaitForPopup(PopupEntityId::GameStart);
+    EXPECT_FALSE(Board().IsPlayerTurn());
+
+    BoardDriver driver(game, {.Seed = 3});
+    driver.PlayMatches(4);
+
+    EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), 4);
+    EXPECT_EQ(BandTotal(game), 4);
+    EXPECT_EQ(UserDataHelper::GetTutorialStep(), 5);
+    // The second match asks for an avatar and shows the profile; the fourth explains the gauge.
+    EXPECT_TRUE(UserDataHelper::WasAvatarChanged());
+    EXPECT_TRUE(UserDataHelper::WasWordGaugeExplained());
+    EXPECT_TRUE(UserDataHelper::IsStarTutorialDone());
+    ExpectScreenShowsTheGame(game);
+}
+
+// Whichever side wins, the result is on disk with the end of the saved match before anything moves, and a kill at
+// that moment neither loses it nor counts it twice.
+TEST(Board, TheEndOfAMatchIsStoredBeforeItsAnimationsAndSurvivesAKill)
+{
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 11});
+    const int endedBefore = UserStatisticsHelper::GetRealGameEnded();
+    const int eloBefore = UserDataHelper::GetEloScore();
+    while (!IsWon()) {
+        driver.PlayMatches(0);
+        driver.PlayTurn();
+        ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
+    }
+    EXPECT_EQ(game.FrontPopup(), PopupEntityId::None) << "the result shows after the animations";
+    const int started = UserStatisticsHelper::GetRealGameStarted();
+    EXPECT_FALSE(UserDataHelper::HasGameInProgress());
+    EXPECT_FALSE(UserDataHelper::HasRewindGameState());
+    EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), endedBefore + 1);
+    EXPECT_EQ(BandTotal(game), 1);
+    const GameboardController::Elo elo = Board().CurrentElo();
+    EXPECT_EQ(Board().CurrentGameElo().PlayerElo, eloBefore);
+    EXPECT_EQ(UserDataHelper::GetEloScore(), elo);
+    EXPECT_EQ(UserDataHelper::LastGameIsVictory(),
+              Board().CurrentGame()->LastPlayedMove()->PlayerIndex() == PlayerIndex::One);
+
+    game.Relaunch(Exit::Killed);
+    game.WaitForView();
+    driver.PlayMatches(0);
+    EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), endedBefore + 1);
+    EXPECT_EQ(BandTotal(game), 1);
+    EXPECT_EQ(UserDataHelper::GetEloScore(), elo);
+    EXPECT_EQ(UserStatisticsHelper::GetRealGameStarted(), started + 1) << "a new match, counted once";
+    EXPECT_LE(Board().CurrentGame()->Turn(), 1);
+    ExpectScreenShowsTheGame(game);
+}
+
+// A kill at any moment of play: the next launch shows the match as it was saved, and goes on from there.
+TEST(Board, AKilledGameStartsAgainWithItsMatch)
+{
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 5});
+    Platform::Random random(5);
+    for (int kill = 0; kill < 8; ++kill) {
+        driver.PlayMatches(0);
+        const int ended = UserStatisticsHelper::GetRealGameEnded();
+        driver.PlayTurn();
+        // Somewhere in the move, the computer's thinking or the animations.
+        game.RunFor(Platform::Seconds(random.NextDouble() * 5));
+        const std::string saved = UserDataHelper::GetGameState();
+        const bool wasWon = IsWon();
+        game.Relaunch(Exit::Killed);
+        game.WaitForView();
+        if (!wasWon && !saved.empty()) {
+            // The restored match is the saved one, or the computer's answer to it.
+            const std::unique_ptr<IGame> before = IGame::FromBase64(saved);
+            ASSERT_TRUE(game.RunUntil([] { return Board().CurrentGame() != nullptr; }, 30s));
+            EXPECT_GE(Board().CurrentGame()->Turn(), before->Turn());
+            EXPECT_EQ(Board().CurrentGame()->Score(PlayerIndex::One).Points, before->Score(PlayerIndex::One).Points);
+        }
+        driver.PlayMatches(0);
+        ExpectScreenShowsTheGame(game);
+        EXPECT_TRUE(Board().CanCreateNewGame()) << "the new-game button works after a restore";
+        EXPECT_TRUE(game.CanPress("NewGameButton"));
+        EXPECT_LE(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+    }
+}
+
+// What is stored but cannot be played here gives way to a new match, in the language of the device.
+TEST(Board, ASavedMatchThatCannotBePlayedHereMakesWayForANewOne)
+{
+    {
+        GameApplication game(
+            {.Prepare = [](TestApplication& app) { app.App().Prefs().SetString("GameState", "n0t!"); }});
+        game.WaitForView();
+        BoardDriver(game, {.Seed = 2}).PlayMatches(0);
+        EXPECT_EQ(Board().CurrentGame()->Language(), Language::English);
+        EXPECT_FALSE(Board().EngineFailed());
+        ExpectScreenShowsTheGame(game);
+    }
+    {
+        GameApplication game(Seasoned("fr"));
+        game.WaitForView();
+        BoardDriver driver(game, {.Seed = 2});
+        driver.PlayMatches(0);
+        ASSERT_EQ(Board().CurrentGame()->Language(), Language::French);
+        const int started = UserStatisticsHelper::GetRealGameStarted();
+        game.Close();
+        game.Device.Locale = "de";
+        game.Launch();
+        game.WaitForView();
+        driver.PlayMatches(0);
+        EXPECT_EQ(Board().CurrentGame()->Language(), Language::German);
+        EXPECT_EQ(UserStatisticsHelper::GetRealGameStarted(), started + 1);
+        ExpectScreenShowsTheGame(game);
+    }
+}
+
+// A rewind takes back the computer's move and the player's before it, and the screen shows the older game, its rack
+// slot for slot.
+TEST(Board, ARewindRestoresThePositionBeforeThePlayersLastMove)
+{
+    HeadlessOptions options = Seasoned();
+    options.Prepare = [prepare = options.Prepare](TestApplication& app) {
+        prepare(app);
+        app.App().Prefs().SetInt("rwc", 3);
+    };
+    GameApplication game(options);
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 9});
+    driver.PlayMatches(0);
+    for (int turn = 0; turn < 40 && !UserDataHelper::HasRewindGameState(); ++turn) {
+        driver.PlayTurn();
+        driver.PlayMatches(0);
+    }
+    ASSERT_TRUE(UserDataHelper::HasRewindGameState());
+    const std::string older = UserDataHelper::GetRewindGameState().first;
+    const int stock = UserDataHelper::GetRewindCount();
+    game.Click("RewindButton/Button");
+    driver.PlayMatches(0);
+    EXPECT_EQ(Board().CurrentGame()->AsBase64(), older);
+    EXPECT_EQ(UserDataHelper::GetGameState(), older);
+    EXPECT_FALSE(UserDataHelper::HasRewindGameState());
+    EXPECT_EQ(UserDataHelper::GetRewindCount(), stock - 1);
+    EXPECT_FALSE(game.CanPress("RewindButton/Button"));
+    ExpectScreenShowsTheGame(game);
+}
+
+} // namespace
+} // namespace Game
