@@ -83,8 +83,18 @@ int RunSoak(const std::vector<std::string>& arguments)
         return 1;
     }
     const Testing::BoardDriver::HelpCounts& helps = driver.Helps();
-    std::cout << Format("seed {0} ({1}): {2} matches in {3} steps, {4} suggestions, {5} gauges, {6} rewinds\n", seed,
-                        language, matches, driver.Steps(), helps.Suggestions, helps.Gauges, helps.Rewinds);
+    const Preferences& prefs = game.App().Prefs();
+    int wins = 0;
+    int losses = 0;
+    for (const char* band : {"Easy", "Medium", "Hard"}) {
+        wins += prefs.GetInt(std::string(band) + "Win", 0);
+        losses += prefs.GetInt(std::string(band) + "Loss", 0);
+    }
+    std::cout << Format(
+        "seed {0} ({1}): {2} matches ({3} won, {4} lost) in {5} steps, {6} passes, {7} suggestions, {8} "
+        "gauges, {9} rewinds\n",
+        seed, language, matches, wins, losses, driver.Steps(), helps.Passes, helps.Suggestions, helps.Gauges,
+        helps.Rewinds);
     std::cout << Format("main thread a frame, over {0} frames: median {1:F3} ms, p99 {2:F3} ms, max {3:F3} ms\n",
                         game.Frames(), game.Percentile(0.5), game.Percentile(0.99), game.Percentile(1.0));
     return 0;

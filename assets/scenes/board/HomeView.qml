@@ -358,7 +358,8 @@ GameboardController {
 
         Panel {
             id: gained
-            x: tooltip.mirrored ? tooltip.width - 18 : -width + 18
+            // Beside the last letter, towards the side of the board where there is room.
+            x: tooltip.mirrored ? -width + 18 : tooltip.width - 18
             y: -18
             width: 96
             height: 60

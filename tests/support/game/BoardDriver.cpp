@@ -318,6 +318,7 @@ void BoardDriver::PlayWord()
 
 void BoardDriver::Pass()
 {
+    ++helps_.Passes;
     TapPlay();
     game_.RunFor(0.3s);
     TapPlay();
@@ -334,7 +335,8 @@ void BoardDriver::PlayTurn()
     const int choice = random_.Next(24);
     if (std::getenv("PELKO_TRACE"))
         std::fprintf(stderr, "step %d choice %d\n", steps_, choice);
-    if (choice < 15)
+    // Passes are frequent enough for a board to be reset by them now and then, and for the computer to win.
+    if (choice < 11)
         return PlayWord();
     if (choice < 17)
         return Pass();

@@ -34,11 +34,12 @@ public:
 
     int Steps() const { return steps_; }
 
-    /// How often each help was asked for, and taken.
+    /// How often each help was taken, and how often the player passed.
     struct HelpCounts {
         int Suggestions = 0;
         int Gauges = 0;
         int Rewinds = 0;
+        int Passes = 0;
     };
     const HelpCounts& Helps() const { return helps_; }
 
