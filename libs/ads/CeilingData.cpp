@@ -30,21 +30,17 @@ std::int32_t ToStored(double revenue)
     const double scaled = std::trunc(revenue * CeilingDataSerialization::Precision);
     if (std::isnan(scaled))
         return 0;
-    return static_cast<std::int32_t>(std::clamp<double>(scaled, std::numeric_limits<std::int32_t>::min(),
-                                                        std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(
+        std::clamp<double>(scaled, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 const char* NameOf(AdTypeEnum type)
 {
     switch (type) {
-    case AdTypeEnum::Banner:
-        return "Banner";
-    case AdTypeEnum::Interstitial:
-        return "Interstitial";
-    case AdTypeEnum::Rewarded:
-        return "Rewarded";
-    case AdTypeEnum::MRec:
-        return "MRec";
+    case AdTypeEnum::Banner: return "Banner";
+    case AdTypeEnum::Interstitial: return "Interstitial";
+    case AdTypeEnum::Rewarded: return "Rewarded";
+    case AdTypeEnum::MRec: return "MRec";
     }
     return nullptr;
 }
@@ -63,8 +59,7 @@ std::string CeilingData::ToString() const
 
 CeilingDataSerialization::CeilingDataSerialization(IFileSystem& files, const Platform::Path& persistentData)
     : files_(files), path_(persistentData / RelativePath)
-{
-}
+{}
 
 Bytes CeilingDataSerialization::Encode(const CeilingTable& table)
 {
@@ -150,7 +145,8 @@ void CeilingDataSerialization::Write(const CeilingTable& table) const
 // The bookkeeping.
 
 struct CeilingDataOptimizationDelegate::Core {
-    explicit Core(Context context) : Context(std::move(context)), Serialization(Context.Files, Context.PersistentData) {}
+    explicit Core(Context context) : Context(std::move(context)), Serialization(Context.Files, Context.PersistentData)
+    {}
 
     struct Context Context;
     CeilingDataSerialization Serialization;
@@ -165,8 +161,7 @@ struct CeilingDataOptimizationDelegate::Core {
 
 CeilingDataOptimizationDelegate::CeilingDataOptimizationDelegate(Context context)
     : core_(std::make_shared<Core>(std::move(context)))
-{
-}
+{}
 
 CeilingDataOptimizationDelegate::~CeilingDataOptimizationDelegate()
 {
@@ -267,13 +262,10 @@ std::optional<std::string> CeilingDataOptimizationDelegate::CeilingValue(const C
         return std::nullopt;
     switch (entry.AdType) {
     case AdTypeEnum::Banner:
-    case AdTypeEnum::MRec:
-        return std::nullopt;
+    case AdTypeEnum::MRec: return std::nullopt;
     case AdTypeEnum::Interstitial:
-    case AdTypeEnum::Rewarded:
-        break;
-    default:
-        throw ArgumentOutOfRangeException("AdType");
+    case AdTypeEnum::Rewarded: break;
+    default: throw ArgumentOutOfRangeException("AdType");
     }
     if (entry.DisplayCount < settings.AccApplyCount)
         return std::nullopt;
@@ -283,7 +275,8 @@ std::optional<std::string> CeilingDataOptimizationDelegate::CeilingValue(const C
     for (const double revenue : entry.BidHistory)
         highest = std::max(highest, revenue);
     const double ceiling = std::max(highest * settings.Margin * 1000, settings.Min);
-    return fmt::format("{}", ceiling);
+    // The general form, to 15 significant digits: 0.0125 gives 17.5, not the nearest double's 17.499999999999996.
+    return fmt::format("{:.15g}", ceiling);
 }
 
 void CeilingDataOptimizationDelegate::ApplyCeiling(const std::shared_ptr<Core>& core, const std::string& unit,

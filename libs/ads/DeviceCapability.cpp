@@ -9,7 +9,12 @@ namespace Tamrin::Performance::Devices {
 
 using namespace Platform;
 
-DeviceCapability::DeviceCapability() : loadingTask_(&DeviceCapability::ScanList) {}
+DeviceCapability::DeviceCapability(Path list) : listPath_(std::move(list)), loadingTask_(&DeviceCapability::ScanList) {}
+
+Path DeviceCapability::DefaultListPath()
+{
+    return Application::Current().PackagedDataFolder() / FileName;
+}
 
 DeviceCapability& DeviceCapability::State()
 {
@@ -56,9 +61,7 @@ Task<DeviceCapability::Category> DeviceCapability::ScanList()
     const std::string model = DeviceModel();
     Bytes list;
     try {
-        list = co_await RunOnPool([&files = Files(), path = Application::Current().PackagedDataFolder() / FileName] {
-            return files.Read(path);
-        });
+        list = co_await RunOnPool([&files = Files(), path = State().listPath_] { return files.Read(path); });
     } catch (const OperationCanceledException&) {
         throw;
     } catch (...) {
@@ -85,12 +88,9 @@ Task<DeviceCapability::Category> DeviceCapability::ScanList()
 std::string ToString(DeviceCapability::Category category)
 {
     switch (category) {
-    case DeviceCapability::Category::NoBanner:
-        return "NoBanner";
-    case DeviceCapability::Category::Other:
-        return "Other";
-    case DeviceCapability::Category::Excluded:
-        return "Excluded";
+    case DeviceCapability::Category::NoBanner: return "NoBanner";
+    case DeviceCapability::Category::Other: return "Other";
+    case DeviceCapability::Category::Excluded: return "Excluded";
     }
     return std::to_string(static_cast<int>(category));
 }
