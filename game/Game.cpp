@@ -6,9 +6,12 @@
 #include "game/Badges/BadgeGaugeBehaviour.h"
 #include "game/DarkMode/DarkModeBehaviours.h"
 #include "game/Language/TutorialLocalization.h"
+#include "game/Leaderboard/LeaderboardScreenController.h"
 #include "game/Navigation/NavigationTypes.h"
+#include "game/Runtime/RuntimeTypes.h"
 #include "game/SceneLoading/Startup.h"
 #include "game/Sounds/SoundManager.h"
+#include "game/Trophies/TrophyScreenController.h"
 #include "game/UI/UiTypes.h"
 #include "platform/scene/QmlTypes.h"
 #include "platform/scene/Stage.h"
@@ -23,8 +26,11 @@ void RegisterTypes()
     RegisterBadgeTypes();
     RegisterDarkModeTypes();
     RegisterLanguageTypes();
+    Leaderboard::RegisterLeaderboardTypes();
     RegisterNavigationTypes();
+    Runtime::RegisterRuntimeTypes();
     RegisterSoundTypes();
+    RegisterTrophyTypes();
     RegisterUiTypes();
 }
 

@@ -241,9 +241,8 @@ Task<bool> AdsManager::ShowRewardedAdAsync(std::string placement, CancellationTo
     const UtcTime now = UtcNow();
     if (!lastTimeInterstitialDisplayed_ ||
         SecondsSince(*lastTimeInterstitialDisplayed_) > InterstitialCooldown - MinInterstitialCooldownAfterRewarded)
-        lastTimeInterstitialDisplayed_ =
-            now - std::chrono::duration_cast<UtcTime::duration>(
-                      Seconds(InterstitialCooldown - MinInterstitialCooldownAfterRewarded));
+        lastTimeInterstitialDisplayed_ = now - std::chrono::duration_cast<UtcTime::duration>(Seconds(
+                                                   InterstitialCooldown - MinInterstitialCooldownAfterRewarded));
     AnalyticsManager::Instance().RewardedSeen(UserDataHelper::NewRewardedSeen());
     co_return rewardedPaid_;
 }

@@ -19,8 +19,8 @@ Config::MediationSettings ReadSettings(const Settings& settings)
             .SdkKey = settings.GetString("ads.sdkKey"),
             .AgeRestricted = settings.GetBool("ads.ageRestricted"),
             .DoNotSell = settings.GetBool("ads.doNotSell"),
-            .LogLevel = settings.GetBool("ads.verboseLogging") ? Config::LogLevelEnum::DEBUG
-                                                               : Config::LogLevelEnum::NONE};
+            .LogLevel =
+                settings.GetBool("ads.verboseLogging") ? Config::LogLevelEnum::DEBUG : Config::LogLevelEnum::NONE};
 }
 
 PreBid::Config ReadPreBidIds(const Settings& settings)
@@ -41,9 +41,8 @@ void StartAdvertising()
     const Settings& settings = application.Settings();
     IMediationService* service = application.Find<IMediationService>();
     if (!service)
-        service = &application.Add<IMediationService>(
-            std::shared_ptr<IMediationService>(
-                std::make_shared<LocalMediationService>(settings.GetBool("ads.consentApplies"))));
+        service = &application.Add<IMediationService>(std::shared_ptr<IMediationService>(
+            std::make_shared<LocalMediationService>(settings.GetBool("ads.consentApplies"))));
 
     // The pre-bid partner is a service of the phone; it takes part only where there is one and it has an app id.
     std::shared_ptr<Config::ExternalPartnerConfig> preBid;

@@ -20,8 +20,7 @@ constexpr double CardLayer = 1000;
 
 LocalMediationService::LocalMediationService(bool consentApplies)
     : consentApplies_(consentApplies), nextTip_(static_cast<int>(SharedRandom().Next(TipCount)))
-{
-}
+{}
 
 LocalMediationService::~LocalMediationService() = default;
 

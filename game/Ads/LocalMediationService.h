@@ -54,8 +54,8 @@ public:
     void StartBannerAutoRefresh(const std::string&) override {}
     void StopBannerAutoRefresh(const std::string&) override {}
 
-    void SetExtraParameter(Ad::Mediation::AdFormat, const std::string&, const std::string&,
-                           const std::string&) override {}
+    void SetExtraParameter(Ad::Mediation::AdFormat, const std::string&, const std::string&, const std::string&) override
+    {}
     void SetLocalExtraParameter(Ad::Mediation::AdFormat, const std::string&, const std::string&, std::any) override {}
 
     void ShowCreativeDebugger() override;

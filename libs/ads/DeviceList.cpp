@@ -27,7 +27,7 @@ std::size_t Utf16Length(std::string_view device)
     for (const char c : device) {
         const auto byte = static_cast<unsigned char>(c);
         if ((byte & 0xC0) == 0x80)
-            continue; // A continuation byte.
+            continue;                   // A continuation byte.
         length += byte >= 0xF0 ? 2 : 1; // Beyond the basic plane, a pair.
     }
     return length;

@@ -33,20 +33,26 @@ std::int64_t UtcTicks()
 CeilingDataOptimizationDelegate::Context CeilingContext(IMediationService& service)
 {
     Application& application = Application::Current();
-    return {service,           application.Files(),  application.Clock(),
-            application.Pool(), application.Frames(), application.PersistentDataFolder()};
+    return {service,
+            application.Files(),
+            application.Clock(),
+            application.Pool(),
+            application.Frames(),
+            application.PersistentDataFolder()};
 }
 
 } // namespace
 
-MediationConfig::MediationConfig(IMediationService& service, MediationSettings settings,
-                                 std::shared_ptr<ExternalPartnerConfig> externalPartnerConfig,
-                                 std::vector<std::shared_ptr<PostInitExternalPartnerConfig>> postInitExternalPartnerConfigs)
-    : service_(service), settings_(std::move(settings)), externalPartnerConfig_(std::move(externalPartnerConfig)),
+MediationConfig::MediationConfig(
+    IMediationService& service, MediationSettings settings,
+    std::shared_ptr<ExternalPartnerConfig> externalPartnerConfig,
+    std::vector<std::shared_ptr<PostInitExternalPartnerConfig>> postInitExternalPartnerConfigs)
+    : service_(service),
+      settings_(std::move(settings)),
+      externalPartnerConfig_(std::move(externalPartnerConfig)),
       postInitExternalPartnerConfigs_(std::move(postInitExternalPartnerConfigs)),
       ceilingDataOptimizationDelegate_(CeilingContext(service))
-{
-}
+{}
 
 MediationConfig::~MediationConfig()
 {
@@ -163,27 +169,21 @@ void MediationConfig::LoadBanner(BannerPosition position, BannerFormat overrideS
         LoadBannerNow(unit, position, overrideSize);
         return;
     }
-    externalPartnerConfig_->RequestBanner(unit, overrideSize, [this, unit, position, overrideSize,
-                                                                self = std::weak_ptr(self_)] {
-        if (const auto alive = self.lock(); alive && *alive)
-            LoadBannerNow(unit, position, overrideSize);
-    });
+    externalPartnerConfig_->RequestBanner(unit, overrideSize,
+                                          [this, unit, position, overrideSize, self = std::weak_ptr(self_)] {
+                                              if (const auto alive = self.lock(); alive && *alive)
+                                                  LoadBannerNow(unit, position, overrideSize);
+                                          });
 }
 
 void MediationConfig::LoadBannerNow(const std::string& unit, BannerPosition position, BannerFormat overrideSize)
 {
     service_.CreateBanner(unit, position);
     switch (overrideSize) {
-    case BannerFormat::Format320X50:
-        service_.SetBannerWidth(unit, 320);
-        break;
-    case BannerFormat::Format728X90:
-        service_.SetBannerWidth(unit, 768);
-        break;
-    case BannerFormat::None:
-        break;
-    default:
-        throw ArgumentOutOfRangeException("overrideSize");
+    case BannerFormat::Format320X50: service_.SetBannerWidth(unit, 320); break;
+    case BannerFormat::Format728X90: service_.SetBannerWidth(unit, 768); break;
+    case BannerFormat::None: break;
+    default: throw ArgumentOutOfRangeException("overrideSize");
     }
 }
 

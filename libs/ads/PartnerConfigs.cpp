@@ -25,8 +25,7 @@ constexpr std::string_view NotInitialized = "Pre-bid partner not initialized";
 PreBidConfig::PreBidConfig(IPreBidPartner& partner, IMediationService& service, PreBid::Config ids,
                            bool isTestModeOnDebugBuilds)
     : partner_(partner), service_(service), ids_(std::move(ids)), isTestModeOnDebugBuilds_(isTestModeOnDebugBuilds)
-{
-}
+{}
 
 void PreBidConfig::Init(LogLevelEnum logLevel)
 {
@@ -36,14 +35,9 @@ void PreBidConfig::Init(LogLevelEnum logLevel)
     partner_.SetMediationNetworkInfo();
     partner_.SetTestMode(IsDebugBuild && isTestModeOnDebugBuilds_);
     switch (logLevel) {
-    case LogLevelEnum::DEBUG:
-        partner_.SetLogging(true);
-        break;
-    case LogLevelEnum::NONE:
-        partner_.SetLogging(false);
-        break;
-    default:
-        throw ArgumentOutOfRangeException("logLevel");
+    case LogLevelEnum::DEBUG: partner_.SetLogging(true); break;
+    case LogLevelEnum::NONE: partner_.SetLogging(false); break;
+    default: throw ArgumentOutOfRangeException("logLevel");
     }
 }
 
@@ -87,8 +81,8 @@ void PreBidConfig::RequestFirstLoad(AdFormat format, const std::string& unit, co
                 std::move(onDone));
 }
 
-void PreBidConfig::LoadRequest(const std::shared_ptr<IPreBidRequest>& request, AdFormat format,
-                               const std::string& unit, Done onDone)
+void PreBidConfig::LoadRequest(const std::shared_ptr<IPreBidRequest>& request, AdFormat format, const std::string& unit,
+                               Done onDone)
 {
     // The two callbacks share the one `onDone`, which only the first of them may call.
     auto done = std::make_shared<Done>(std::move(onDone));

@@ -43,7 +43,8 @@ class IPreBidRequest {
 public:
     virtual ~IPreBidRequest() = default;
     /// Exactly one of the two is called, on the main thread, with the partner's payload.
-    virtual void Load(std::function<void(std::any response)> onSuccess, std::function<void(std::any error)> onFailure) = 0;
+    virtual void Load(std::function<void(std::any response)> onSuccess,
+                      std::function<void(std::any error)> onFailure) = 0;
     virtual void DestroyFetchManager() = 0;
 };
 
@@ -84,7 +85,8 @@ public:
     PreBidConfig(IPreBidPartner& partner, IMediationService& service, PreBid::Config ids, bool isTestModeOnDebugBuilds);
 
     void Init(Mediation::Config::LogLevelEnum logLevel) override;
-    void RequestBanner(const std::string& bannerAdUnitId, Mediation::Config::BannerFormat overrideSize, Done onDone) override;
+    void RequestBanner(const std::string& bannerAdUnitId, Mediation::Config::BannerFormat overrideSize,
+                       Done onDone) override;
     void RequestInterstitial(const std::string& interstitialAdId, Done onDone) override;
     void RequestRewardedVideo(const std::string& rewardedAdId, Done onDone) override;
 

@@ -25,7 +25,7 @@ Item {
         borderColor: Theme.rewarded
         borderWidth: 6
 
-        NumberAnimation on scale {
+        NumberAnimation on scale  {
             from: 0.85
             to: 1
             duration: 250
