@@ -90,6 +90,8 @@ TEST(AdBanner, HidesUnderPopupsAndOnTheLeaderboardAndTrophyScreens)
     game.WaitForView();
     WaitAtRest(game);
     game.Expect([] { return AdsManager::Instance()->IsInitialized(); }, "advertising to start");
+    // The packaged settings build in no service key.
+    EXPECT_EQ(service.Count("SetSdkKey "), 1);
     service.OnSdkInitialized.Raise();
     game.RunFor(0.1s);
     EXPECT_EQ(service.Count("CreateBanner pelko-banner"), 1);
@@ -254,6 +256,53 @@ TEST(AdsFiles, DamagedCeilingAndDeviceListsDoNoHarm)
     Answer(game, true);
     WaitAtRest(game);
     EXPECT_GT(BoardLetters(game), before);
+}
+
+TEST(AdConsent, IsAskedBeforeAdvertisingStartsWhereTheSettingSaysItApplies)
+{
+    GameApplication game(
+        NoHelpsLeft([](TestApplication& app) { app.Settings.Overlay(R"({"ads": {"consentApplies": true}})"); }),
+        Advertising::Local);
+    game.WaitForView();
+    game.Expect([&game] { return game.IsShown("AdConsent/RefuseButton"); }, "the consent form");
+    game.RunFor(2s);
+    EXPECT_FALSE(AdsManager::Instance()->IsRewardedAdAvailable());
+    game.Click("AdConsent/RefuseButton");
+    WaitForRewarded(game);
+    EXPECT_EQ(game.App().Prefs().GetInt("LocalAdsConsent", -1), 0);
+    EXPECT_TRUE(AdsManager::Instance()->IsConsentFormApplicable());
+
+    // Later launches ask nothing, until the player asks for the form again.
+    game.Relaunch();
+    game.WaitForView();
+    WaitForRewarded(game);
+    EXPECT_FALSE(game.IsShown("AdConsent"));
+    AdsManager::Instance()->UpdateConsent();
+    game.Expect([&game] { return game.IsShown("AdConsent/AcceptButton"); }, "the consent form again");
+    game.Click("AdConsent/AcceptButton");
+    game.Expect([&game] { return !game.IsShown("AdConsent"); }, "the form to close");
+    EXPECT_EQ(game.App().Prefs().GetInt("LocalAdsConsent", -1), 1);
+}
+
+TEST(UpdateConsentVisibility, ShowsItsItemByWhetherConsentAppliesWhenItIsMade)
+{
+    GameApplication game;
+    game.WaitForView();
+    const QString item = R"(Item {
+        Item { id: applies; objectName: "Applies" }
+        Item { id: doesNot; objectName: "DoesNot" }
+        UpdateConsentVisibilityBehaviour { target: applies }
+        UpdateConsentVisibilityBehaviour { target: doesNot; activeOnApplicable: false }
+    })";
+    for (const bool applies : {false, true}) {
+        SCOPED_TRACE(applies);
+        game.Ads()->Geography = applies ? std::optional(Ad::Mediation::ConsentFlowUserGeography::Gdpr) : std::nullopt;
+        QQuickItem* shown = game.Show(item);
+        game.Step();
+        EXPECT_EQ(game.IsShown("Applies"), applies);
+        EXPECT_EQ(game.IsShown("DoesNot"), !applies);
+        delete shown;
+    }
 }
 
 } // namespace

@@ -70,7 +70,7 @@ TEST(CeilingFile, ClampsARevenueThatTheStoredIntegerCannotHold)
 /// The bookkeeping, listening to a scripted service.
 class CeilingApp : public TestApplication {
 public:
-    CeilingApp() { Start(); }
+    explicit CeilingApp(TestOptions options = {}) : TestApplication(options) { Start(); }
 
     void Start()
     {
@@ -139,6 +139,25 @@ TEST(PriceCeiling, IsSetOnTheUnitFromTheTenthPaidDisplay)
     EXPECT_EQ(entry.DisplayCount, 51U);
     EXPECT_EQ(entry.BidHistory.size(), 50U);
     EXPECT_EQ(entry.BidHistory.back(), 0.001);
+}
+
+TEST(PriceCeiling, CountsEveryPaidDisplayThatComesOnSeveralThreadsAtOnce)
+{
+    CeilingApp app({.UsesRealThreads = true});
+    app.RunFor(21s);
+    for (int i = 0; i < 400; ++i)
+        app.Service.OnRewardedRevenuePaid.Raise(i % 2 ? "reward" : "other",
+                                                ScriptedMediationService::Info("Network", i));
+    ASSERT_TRUE(app.RunUntil(
+        [&app] {
+            const CeilingTable table = app.Table();
+            return table.size() == 2 && table.at("reward").DisplayCount + table.at("other").DisplayCount == 400;
+        },
+        60s));
+    for (const auto& [unit, entry] : app.Table()) {
+        EXPECT_EQ(entry.DisplayCount, 200U) << unit;
+        EXPECT_EQ(entry.BidHistory.size(), 50U) << unit;
+    }
 }
 
 TEST(PriceCeiling, SavesAtMostEvery20SecondsAndAppliesTheStoredTableAtTheNextStart)
