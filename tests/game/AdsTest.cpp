@@ -124,6 +124,38 @@ TEST(AdBanner, HidesUnderPopupsAndOnTheLeaderboardAndTrophyScreens)
     expectBanner(4, 3, "on the trophies");
 }
 
+TEST(Interstitial, FollowsThePlayersMovesFromTheFifthMatchAndKeepsItsCooldown)
+{
+    GameApplication game(NoHelpsLeft([](TestApplication& app) {
+        app.App().Prefs().SetInt("s_gs", 4);
+        app.App().Prefs().SetInt("sc", 5);
+        app.App().Prefs().SetInt("GameRated", 1);
+    }));
+    ScriptedMediationService& service = *game.Ads();
+    game.WaitForView();
+    WaitAtRest(game);
+    game.Expect([] { return AdsManager::Instance()->IsInitialized(); }, "advertising to start");
+    service.Ready["pelko-interstitial"] = true;
+
+    // The suggested word, played.
+    const auto playAMove = [&game] {
+        const int before = BoardLetters(game);
+        Raise(ActionIdEnum::SuggestWord);
+        game.Expect([&] { return BoardLetters(game) > before && BoardDriver::IsAtRest(game); }, "the suggestion");
+        Raise(ActionIdEnum::PlayPass);
+        game.RunFor(1s);
+        WaitAtRest(game);
+    };
+    playAMove();
+    EXPECT_EQ(service.Count("ShowInterstitial pelko-interstitial InGame"), 1);
+    service.OnInterstitialDisplayed.Raise("pelko-interstitial", ScriptedMediationService::Info());
+    playAMove();
+    EXPECT_EQ(service.Count("ShowInterstitial pelko-interstitial InGame"), 1);
+    game.RunFor(180s);
+    playAMove();
+    EXPECT_EQ(service.Count("ShowInterstitial pelko-interstitial InGame"), 2);
+}
+
 TEST(RewardedHelps, WithNoneLoadedOpenTheNoAdPopupAndSpendNothing)
 {
     GameApplication game(NoHelpsLeft());
