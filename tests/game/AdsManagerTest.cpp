@@ -72,12 +72,14 @@ protected:
 
 TEST(AdsStart, WaitsForAnEndedGameOrTheBoardThenASecond)
 {
-    AdsApp fresh(0);
-    fresh.RunFor(5s);
-    EXPECT_TRUE(fresh.Service->CallsOf("Initialize").empty());
-    fresh.Ads().IsReadyToInitialize = true;
-    fresh.RunFor(0.2s);
-    EXPECT_EQ(fresh.Service->Count("Initialize banner inter reward"), 1);
+    {
+        AdsApp fresh(0);
+        fresh.RunFor(5s);
+        EXPECT_TRUE(fresh.Service->CallsOf("Initialize").empty());
+        fresh.Ads().IsReadyToInitialize = true;
+        fresh.RunFor(0.2s);
+        EXPECT_EQ(fresh.Service->Count("Initialize banner inter reward"), 1);
+    }
 
     AdsApp returning(1);
     returning.RunFor(0.9s);

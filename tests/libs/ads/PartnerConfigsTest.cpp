@@ -104,8 +104,13 @@ TEST(PreBidInit, StartsThePartnerOnlyWithAnAppId)
 
     app.Make().Init(LogLevelEnum::DEBUG);
     // Test mode is for debug builds alone.
-    EXPECT_EQ(app.Partner.Calls, (std::vector<std::string>{"Initialize app", "SetMediationNetworkInfo",
-                                                           "SetTestMode false", "SetLogging true"}));
+#ifdef NDEBUG
+    const char* testMode = "SetTestMode false";
+#else
+    const char* testMode = "SetTestMode true";
+#endif
+    EXPECT_EQ(app.Partner.Calls,
+              (std::vector<std::string>{"Initialize app", "SetMediationNetworkInfo", testMode, "SetLogging true"}));
     EXPECT_THROW(app.Make().Init(static_cast<LogLevelEnum>(4)), ArgumentOutOfRangeException);
 }
 
