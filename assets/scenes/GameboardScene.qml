@@ -150,6 +150,12 @@ Item {
         defaultLeaderboardName: "leaderboard.defaultName"
     }
 
+    DarkModeSwitcher {
+    }
+
+    SoundManager {
+    }
+
     RaycastManager {
         id: raycastManager
         raycastBlocker: blocker

@@ -1,4 +1,6 @@
 import Pelko
 
 Startup {
+    DarkModeSwitcher {
+    }
 }

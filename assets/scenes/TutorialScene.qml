@@ -8,6 +8,9 @@ TutorialView {
     viewInPlayableData: frame.popupIn
     viewOutPlayableData: frame.popupOut
 
+    DarkModeSwitcher {
+    }
+
     PopupFrame {
         id: frame
         titleId: "tutorial.title"

@@ -119,5 +119,25 @@ The first to 25 points wins.</source>
 Lege an die Buchstaben des Computers an, um sie zu klauen.
 Wer zuerst 25 Punkte hat, gewinnt.</translation>
     </message>
+    <message id="options.title">
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message id="options.mute">
+        <source>Mute sounds</source>
+        <translation>Töne aus</translation>
+    </message>
+    <message id="options.darkMode">
+        <source>Dark mode</source>
+        <translation>Dunkler Modus</translation>
+    </message>
+    <message id="options.privacy">
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message id="options.consent">
+        <source>Advertising consent</source>
+        <translation>Einwilligung zur Werbung</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,25 @@ The first to 25 points wins.</source>
 Touch the computer's letters to steal them.
 The first to 25 points wins.</translation>
     </message>
+    <message id="options.title">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="options.mute">
+        <source>Mute sounds</source>
+        <translation>Mute sounds</translation>
+    </message>
+    <message id="options.darkMode">
+        <source>Dark mode</source>
+        <translation>Dark mode</translation>
+    </message>
+    <message id="options.privacy">
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="options.consent">
+        <source>Advertising consent</source>
+        <translation>Advertising consent</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,25 @@ The first to 25 points wins.</source>
 Toca las letras del ordenador para robarlas.
 Gana quien llegue antes a 25 puntos.</translation>
     </message>
+    <message id="options.title">
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message id="options.mute">
+        <source>Mute sounds</source>
+        <translation>Silenciar sonidos</translation>
+    </message>
+    <message id="options.darkMode">
+        <source>Dark mode</source>
+        <translation>Modo oscuro</translation>
+    </message>
+    <message id="options.privacy">
+        <source>Privacy</source>
+        <translation>Privacidad</translation>
+    </message>
+    <message id="options.consent">
+        <source>Advertising consent</source>
+        <translation>Consentimiento de anuncios</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,25 @@ The first to 25 points wins.</source>
 Touchez les lettres de l’ordinateur pour les voler.
 Le premier à 25 points gagne.</translation>
     </message>
+    <message id="options.title">
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message id="options.mute">
+        <source>Mute sounds</source>
+        <translation>Couper les sons</translation>
+    </message>
+    <message id="options.darkMode">
+        <source>Dark mode</source>
+        <translation>Mode sombre</translation>
+    </message>
+    <message id="options.privacy">
+        <source>Privacy</source>
+        <translation>Confidentialité</translation>
+    </message>
+    <message id="options.consent">
+        <source>Advertising consent</source>
+        <translation>Consentement publicitaire</translation>
+    </message>
 </context>
 </TS>

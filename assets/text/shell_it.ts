@@ -119,5 +119,25 @@ The first to 25 points wins.</source>
 Tocca le lettere del computer per rubarle.
 Vince chi arriva prima a 25 punti.</translation>
     </message>
+    <message id="options.title">
+        <source>Options</source>
+        <translation>Opzioni</translation>
+    </message>
+    <message id="options.mute">
+        <source>Mute sounds</source>
+        <translation>Silenzia i suoni</translation>
+    </message>
+    <message id="options.darkMode">
+        <source>Dark mode</source>
+        <translation>Modalità scura</translation>
+    </message>
+    <message id="options.privacy">
+        <source>Privacy</source>
+        <translation>Privacy</translation>
+    </message>
+    <message id="options.consent">
+        <source>Advertising consent</source>
+        <translation>Consenso pubblicità</translation>
+    </message>
 </context>
 </TS>

@@ -119,5 +119,25 @@ The first to 25 points wins.</source>
 Encoste nas letras do computador para roubá-las.
 Ganha quem chegar primeiro a 25 pontos.</translation>
     </message>
+    <message id="options.title">
+        <source>Options</source>
+        <translation>Opções</translation>
+    </message>
+    <message id="options.mute">
+        <source>Mute sounds</source>
+        <translation>Silenciar sons</translation>
+    </message>
+    <message id="options.darkMode">
+        <source>Dark mode</source>
+        <translation>Modo escuro</translation>
+    </message>
+    <message id="options.privacy">
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message id="options.consent">
+        <source>Advertising consent</source>
+        <translation>Consentimento de anúncios</translation>
+    </message>
 </context>
 </TS>

@@ -1,12 +1,20 @@
 #include "game/Navigation/NavigationTypes.h"
 
+#include "game/Navigation/Behaviours/ActionControls.h"
 #include "game/Navigation/Behaviours/ButtonBehaviours.h"
 #include "game/Navigation/Managers/InputManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/SceneManager.h"
 #include "game/Navigation/Popins/Popins.h"
+#include "game/Navigation/Popups/DefeatPopups.h"
+#include "game/Navigation/Popups/LeaderboardPopups.h"
+#include "game/Navigation/Popups/LettersBagPopup.h"
+#include "game/Navigation/Popups/ProfilePopups.h"
 #include "game/Navigation/Popups/QuitPopups.h"
+#include "game/Navigation/Popups/RatingPopup.h"
+#include "game/Navigation/Popups/ResultPopup.h"
+#include "game/Navigation/Popups/TutorialPopups.h"
 #include "game/Navigation/TutorialView.h"
 
 namespace Game {
@@ -25,8 +33,13 @@ void RegisterNavigationTypes()
     RegisterQmlTypes<FrameRateManager, InputManager, NavigationManager, PopinManager, RaycastManager, SceneManager>();
     RegisterQmlTypes<ActionIdButton, PopupAskBehaviour, PopupBackgroundBehaviour, RenderFrameIntervalBehaviour,
                      ViewActionBehaviour>();
+    RegisterQmlTypes<ActionIdToggle, ActionIdXorCheckbox, ConsentRowBehaviour, NewGameButtonBehaviour,
+                     VersionNumberBehaviour>();
     RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin>();
     RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
+    RegisterQmlTypes<AvatarsPopup, CancelDefeatPopup, LettersBagPopup, NewGamePopup, ProfilePopup, RatingPopup,
+                     ResultPopup, RewindTutorialPopup, SuggestWordTutorialPopup, WordGaugeTutorialPopup>();
+    RegisterQmlTypes<LeaderboardStartedPopup, LeaderboardWelcomePopup, PseudoChangePopup>();
 }
 
 } // namespace Game

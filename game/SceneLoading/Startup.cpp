@@ -1,7 +1,10 @@
 #include "game/SceneLoading/Startup.h"
 
+#include "game/Analytics/AnalyticsManager.h"
 #include "game/Navigation/Managers/FrameRateManager.h"
 #include "game/SceneLoading/SceneLoader.h"
+#include "game/UserData/ExperimentHelper.h"
+#include "game/UserData/UserDataHelper.h"
 #include "platform/core/Log.h"
 
 namespace Game {
@@ -19,6 +22,21 @@ void Startup::OnCreate()
 
 void Startup::OnStart()
 {
+    // Only a first launch may enter the experiment; a stored draw of any other kind does not survive a relaunch.
+    if (!UserDataHelper::HasUserId()) {
+        ExperimentHelper::DrawInstallExperiment();
+        UserDataHelper::DefineUserId();
+    } else if (!ExperimentHelper::IsInExperiment()) {
+        ExperimentHelper::ClearExperiment();
+    }
+
+    AnalyticsManager& analytics = AnalyticsManager::Instance();
+    analytics.Initialize();
+    if (ExperimentHelper::IsInExperiment())
+        analytics.SetInExperiment(ExperimentHelper::GetExperimentName());
+    else
+        analytics.SetNoExperiment();
+
     SceneLoader::Instance().LoadSceneAsync(SceneIdEnum::Gameboard);
 }
 

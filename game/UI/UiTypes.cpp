@@ -5,6 +5,7 @@
 #include "game/UI/BagLetterExposer.h"
 #include "game/UI/ImprovedToggle.h"
 #include "game/UI/RewardedAndCountButtonBehaviour.h"
+#include "game/UI/RewardedButtonBehaviour.h"
 #include "game/UI/SafeArea.h"
 #include "game/UI/SimpleLerpText.h"
 #include "game/UI/TutorialHandPosition.h"
@@ -16,8 +17,8 @@ namespace Game {
 void RegisterUiTypes()
 {
     Platform::RegisterQmlTypes<AvatarBehaviour, BadgeBehaviour, BagLetterExposer, ImprovedToggle,
-                               RewardedAndCountButtonBehaviour, SafeArea, SimpleLerpText, TutorialHandPosition,
-                               XorCheckBoxButton>();
+                               RewardedAndCountButtonBehaviour, RewardedButtonBehaviour, SafeArea, SimpleLerpText,
+                               TutorialHandPosition, XorCheckBoxButton>();
 }
 
 } // namespace Game

@@ -21,8 +21,8 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, Values& va
             setting = value.get<bool>();
         else if (value.is_number())
             setting = value.get<double>();
-        else if (value.is_object() && prefix.empty())
-            Flatten(value, key + '.', values);
+        else if (value.is_object())
+            Flatten(value, prefix + key + '.', values);
     }
 }
 

@@ -102,9 +102,9 @@ Board MakeBoard(std::initializer_list<std::string_view> rows)
             if (cell == '.')
                 continue;
             const bool isOne = std::isupper(static_cast<unsigned char>(cell)) != 0;
-            board[Position::At(x, y)] =
-                Cell(isOne ? CellOwner::PlayerOne : CellOwner::PlayerTwo,
-                     Charsets::CharsetEN.ToLetter(static_cast<char16_t>(std::toupper(static_cast<unsigned char>(cell)))));
+            board[Position::At(x, y)] = Cell(
+                isOne ? CellOwner::PlayerOne : CellOwner::PlayerTwo,
+                Charsets::CharsetEN.ToLetter(static_cast<char16_t>(std::toupper(static_cast<unsigned char>(cell)))));
         }
         ++y;
     }
@@ -140,9 +140,8 @@ std::unique_ptr<GameService> MakeService(const std::vector<std::string>& words, 
             letterSet.Letters.push_back({Charsets::CharsetEN.ToRichLetter(static_cast<char16_t>(tile)), count});
     }
     const auto& configuration = PackagedConfiguration();
-    return std::make_unique<GameService>(Language::English, std::move(letterSet),
-                                         MakeLexicon(Language::English, words), configuration.Rack, configuration.Ai,
-                                         Pelko::Engine::EloConfiguration{});
+    return std::make_unique<GameService>(Language::English, std::move(letterSet), MakeLexicon(Language::English, words),
+                                         configuration.Rack, configuration.Ai, Pelko::Engine::EloConfiguration{});
 }
 
 std::unique_ptr<GameService> MakePackagedService(Language language)

@@ -29,8 +29,8 @@ struct FillCase {
 TEST(LetterBagTest, DrawsTheFirstTileThatTheRackAllows)
 {
     // At least 2 vowels and 2 consonants, one rare letter, no letter three times; Q and Z are rare.
-    const RackFillingConstraints constraints{{}, Letter(Charsets::CharsetEN.ToLetter(u'Q')).Bit() |
-                                                     Letter(Charsets::CharsetEN.ToLetter(u'Z')).Bit()};
+    const RackFillingConstraints constraints{
+        {}, Letter(Charsets::CharsetEN.ToLetter(u'Q')).Bit() | Letter(Charsets::CharsetEN.ToLetter(u'Z')).Bit()};
     const std::vector<FillCase> cases{
         {"vowels first, then consonants", "_______", "BCDAEFGIO", "AEBCDFG", "IO"},
         {"a full rack draws nothing", "ABCDEFG", "HIJ", "ABCDEFG", "HIJ"},

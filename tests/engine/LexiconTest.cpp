@@ -3,9 +3,8 @@
 #include "tools/lexicon/DataFiles.h"
 #include "tools/lexicon/recipes/Folding.h"
 
-#include <gtest/gtest.h>
-
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <set>
 
@@ -19,7 +18,8 @@ using Pelko::Engine::LanguageCode;
 std::vector<std::pair<std::string, std::optional<CodedWord>>> ReadSample(Language language, const std::string& kind)
 {
     const Charset& charset = Charsets::FromLanguage(language);
-    const Platform::Path path = Platform::Path(PELKO_WORD_SAMPLES) / fmt::format("{}-{}.txt", LanguageCode(language), kind);
+    const Platform::Path path =
+        Platform::Path(PELKO_WORD_SAMPLES) / fmt::format("{}-{}.txt", LanguageCode(language), kind);
     std::vector<std::pair<std::string, std::optional<CodedWord>>> words;
     const Text content = ReadText(path);
     for (const TextView line : Lines(content)) {
@@ -46,7 +46,8 @@ TEST_P(LexiconSampleTest, AcceptsEverydayWordsAndRefusesNamesAbbreviationsAndMis
                 misses.push_back(text);
         const double share = 1 - static_cast<double>(misses.size()) / std::max<std::size_t>(sample.size(), 1);
         RecordProperty(kind, fmt::format("{:.1f}%", 100 * share));
-        return std::pair(share, fmt::format("{} of {} {}: {}", misses.size(), sample.size(), kind, fmt::join(misses, " ")));
+        return std::pair(share,
+                         fmt::format("{} of {} {}: {}", misses.size(), sample.size(), kind, fmt::join(misses, " ")));
     };
 
     const auto [accepted, acceptedMisses] = rate("accepted", true);
@@ -156,15 +157,22 @@ TEST(LexiconTest, RefusesADamagedFile)
         {"a negative count", [&](auto& b) { set32(b, 0, 0xFFFFFFFF); }},
         {"a count beyond the file", [&](auto& b) { set32(b, 8, 50'000'000); }},
         {"a short file", [](auto& b) { b.resize(b.size() - 1); }},
-        {"no nodes", [&](auto& b) { b = Platform::Bytes(b.begin(), b.begin() + nodeTable); set32(b, 4, 0); set32(b, 8, 0); }},
+        {"no nodes",
+         [&](auto& b) {
+             b = Platform::Bytes(b.begin(), b.begin() + nodeTable);
+             set32(b, 4, 0);
+             set32(b, 8, 0);
+         }},
         {"a word twice", [&](auto& b) { std::copy_n(&b[12], 9, &b[21]); }},
         {"a word of an unknown letter", [&](auto& b) { b[12] = 31; }},
         {"a word longer than its letters", [&](auto& b) { b[19] = 0x70; }},
         {"a valid letter past the alphabet", [&](auto& b) { set32(b, nodeTable, 1U << 30); }},
-        {"arcs outside the table", [&](auto& b) { set32(b, nodeTable + 4, static_cast<std::uint32_t>(arcs) << 8 | 2); }},
+        {"arcs outside the table",
+         [&](auto& b) { set32(b, nodeTable + 4, static_cast<std::uint32_t>(arcs) << 8 | 2); }},
         {"an arc to no node", [&](auto& b) { set32(b, arcTable, (b[arcTable + 3] << 24) | 0xFFFFFF); }},
         {"an arc of an unknown letter", [&](auto& b) { b[arcTable + 3] = 30; }},
-        {"arcs out of order", [&](auto& b) {
+        {"arcs out of order",
+         [&](auto& b) {
              // The root's first two arcs, swapped.
              std::swap_ranges(&b[arcTable], &b[arcTable + 4], &b[arcTable + 4]);
          }},
@@ -192,11 +200,14 @@ TEST(LexiconTest, RefusesADamagedLetterSet)
     EXPECT_EQ(set.RareLetters, Charsets::CharsetIT.ToLetter(u'Z').Bit());
 
     for (const auto& damage : std::vector<std::function<void(Platform::Bytes&)>>{
-             [](auto& b) { b[4] = 23; },         // past the Italian alphabet
-             [](auto& b) { b[4] = 1; },          // the separator
-             [](auto& b) { b[0] = 0xFF; },       // a negative count
-             [](auto& b) { b.pop_back(); },      // short
-             [](auto& b) { b[5] = 255; b[7] = 255; }, // more tiles than a bag
+             [](auto& b) { b[4] = 23; },    // past the Italian alphabet
+             [](auto& b) { b[4] = 1; },     // the separator
+             [](auto& b) { b[0] = 0xFF; },  // a negative count
+             [](auto& b) { b.pop_back(); }, // short
+             [](auto& b) {
+                 b[5] = 255;
+                 b[7] = 255;
+             }, // more tiles than a bag
          }) {
         Platform::Bytes content = sound;
         damage(content);

@@ -30,7 +30,8 @@ void ExpectSameGame(const IGame& a, const IGame& b)
     EXPECT_EQ(a.Rack().Letters(), b.Rack().Letters());
     const auto bagA = a.LetterBag().Letters();
     const auto bagB = b.LetterBag().Letters();
-    EXPECT_TRUE(std::ranges::equal(bagA, bagB, [](auto x, auto y) { return x.Letter == y.Letter && x.Count == y.Count; }));
+    EXPECT_TRUE(
+        std::ranges::equal(bagA, bagB, [](auto x, auto y) { return x.Letter == y.Letter && x.Count == y.Count; }));
     ASSERT_EQ(a.LastPlayedMove() == nullptr, b.LastPlayedMove() == nullptr);
     if (const auto* move = a.LastPlayedMove()) {
         EXPECT_EQ(move->PlayerIndex(), b.LastPlayedMove()->PlayerIndex());

@@ -59,8 +59,8 @@ TEST(RatingsTest, RefusesAComputerThatCannotPlay)
 {
     const auto& packaged = PackagedConfiguration();
     const auto create = [&](AiConfigurationSO ai) {
-        return GameService(Language::English, PackagedLetterSet(Language::English), MakeLexicon(Language::English, {"AT"}),
-                           packaged.Rack, ai, {});
+        return GameService(Language::English, PackagedLetterSet(Language::English),
+                           MakeLexicon(Language::English, {"AT"}), packaged.Rack, ai, {});
     };
     AiConfigurationSO noBands = packaged.Ai;
     noBands.AiSelectors.clear();

@@ -1,5 +1,5 @@
-#include "engine/Impl/Board/BoardHelper.h"
 #include "EngineTesting.h"
+#include "engine/Impl/Board/BoardHelper.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +40,12 @@ TEST_F(RulesTest, JudgesEachRuleInOrder)
         {"first word off the centre", {}, {{0, 0, 0}, {1, 0, 1}}, Status::NoStartCell},
         {"first word with a hole", {}, {{4, 4, 1}, {6, 4, 2}}, Status::EmptySpace},
         {"first word", {}, {{4, 4, 0}, {5, 4, 1}, {6, 4, 2}}, Status::Ok, {}, {}, 3, 0},
-        {"unknown first word, at its last letter", {}, {{4, 4, 0}, {5, 4, 1}, {6, 4, 4}}, Status::WordNotFound,
-         "CAX", Position{6, 4}},
+        {"unknown first word, at its last letter",
+         {},
+         {{4, 4, 0}, {5, 4, 1}, {6, 4, 4}},
+         Status::WordNotFound,
+         "CAX",
+         Position{6, 4}},
         {"slot past the rack", {}, {{4, 4, 0}, {5, 4, 7}}, Status::InvalidLetters},
         {"cell off the board", {}, {{4, 4, 0}, {15, 4, 1}}, Status::InvalidLetters},
         {"far from the board", Cat, {{0, 0, 3}}, Status::NotAdjoining},
@@ -52,10 +56,18 @@ TEST_F(RulesTest, JudgesEachRuleInOrder)
         {"a hole", Cat, {{7, 4, 3}, {7, 6, 1}}, Status::EmptySpace},
         {"a gap filled by the board", Cat, {{3, 4, 3}, {7, 4, 6}}, Status::Ok, {}, {}, 5, 3},
         {"one letter makes a row word", Cat, {{7, 4, 3}}, Status::Ok, {}, {}, 4, 3},
-        {"an unknown row word is shown at its right end", Cat, {{3, 4, 4}}, Status::WordNotFound, "XCAT",
+        {"an unknown row word is shown at its right end",
+         Cat,
+         {{3, 4, 4}},
+         Status::WordNotFound,
+         "XCAT",
          Position{6, 4}},
-        {"a column move checks its first letter's row first", Cat, {{7, 4, 4}, {7, 5, 3}}, Status::WordNotFound,
-         "CATX", Position{7, 4}},
+        {"a column move checks its first letter's row first",
+         Cat,
+         {{7, 4, 4}, {7, 5, 3}},
+         Status::WordNotFound,
+         "CATX",
+         Position{7, 4}},
         {"then the column word", Cat, {{7, 4, 3}, {7, 5, 4}}, Status::WordNotFound, "SX", Position{7, 5}},
     };
     for (const ValidationCase& test : cases) {

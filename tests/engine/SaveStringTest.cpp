@@ -1,5 +1,6 @@
-#include "EngineTesting.h"
 #include "engine/Impl/Game/SaveString.h"
+
+#include "EngineTesting.h"
 #include "platform/core/Encoding.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,8 @@ using Pelko::Engine::PendingLetter;
 /// A state with every field set: a bag, a rack with a hole, both owners on the board, a last move and stars.
 GameState FullState()
 {
-    GameState state = MakeState(MakeBoard({".........", ".........", ".........", ".........", "..CaTs..."}),
-                                "AB_DEFG", "QWERTY");
+    GameState state =
+        MakeState(MakeBoard({".........", ".........", ".........", ".........", "..CaTs..."}), "AB_DEFG", "QWERTY");
     state.GameConfig.GameId.Bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
     state.LastPlayedMove = PlayedMove{MakeBoard({".........", ".........", ".........", ".........", "..Ca....."}),
                                       MakeRack("TSXYZ__"),
@@ -47,7 +48,8 @@ TEST(SaveStringTest, ReadsBackWhatItWrote)
     EXPECT_EQ(read.GameConfig.Language, Language::English);
     EXPECT_TRUE(std::ranges::equal(read.LetterBag, state.LetterBag));
     for (std::size_t i = 0; i < read.LetterBag.Count(); ++i)
-        EXPECT_EQ(read.LetterBag.begin()[i].Type(), state.LetterBag.begin()[i].Type()) << "classes come from the charset";
+        EXPECT_EQ(read.LetterBag.begin()[i].Type(), state.LetterBag.begin()[i].Type())
+            << "classes come from the charset";
     EXPECT_EQ(read.Rack, state.Rack);
     EXPECT_EQ(read.Board.Cells, state.Board.Cells);
     ASSERT_TRUE(read.LastPlayedMove);
@@ -176,7 +178,7 @@ TEST(SaveStringTest, RefusesTextThatIsNotASaveString)
 {
     const std::string text = Write(FullState());
     for (const std::string& bad : {std::string(), std::string("not base64!"), text.substr(0, text.size() - 1),
-                                  text + "A", text + std::string(2000, 'A'), "@" + text.substr(1)}) {
+                                   text + "A", text + std::string(2000, 'A'), "@" + text.substr(1)}) {
         EXPECT_ANY_THROW(GameStateReader::ReadFromBase64(bad)) << bad.substr(0, 20);
     }
 }

@@ -51,11 +51,13 @@ TEST(SelectorsTest, RateAMoveByWhatItDoes)
         return Solution{Position::At(x, y), Direction::Vertical, Encode(Language::English, word).Reverse()};
     };
     const std::vector<Case> cases{
-        {"a vortex cashes held and covered stars", across(4, 0, "AZAPS"),
+        {"a vortex cashes held and covered stars",
+         across(4, 0, "AZAPS"),
          {.Points = 3 + 2 + 3 + 1, .Stolen = 2, .Bonus = 1, .Reset = true, .Win = true, .Edges = 3, .PrefixEdges = 3}},
         {"a plain move", across(5, 5, "AT"), {.Points = 2}},
         {"stars are held", down(1, 5, "ATE"), {.Points = 3, .Bonus = 2}},
-        {"the corner of the first column and the last row counts on both borders", down(0, 8, "ON"),
+        {"the corner of the first column and the last row counts on both borders",
+         down(0, 8, "ON"),
          {.Points = 2 + 3, .Reset = true, .Win = true, .Edges = 3, .PrefixEdges = 2, .SuffixEdges = 1}},
     };
     for (const Case& test : cases) {
@@ -72,7 +74,8 @@ TEST(SelectorsTest, TakeASingleMoveWithoutDrawing)
     const RandomSolutionSelector random;
     const BestSolutionSelector best(ByLetters);
     const AverageSolutionSelector average(ByLetters, {30, 30, 30});
-    for (const ISolutionSelector* selector : std::initializer_list<const ISolutionSelector*>{&random, &best, &average}) {
+    for (const ISolutionSelector* selector :
+         std::initializer_list<const ISolutionSelector*>{&random, &best, &average}) {
         Platform::Random generator(1);
         EXPECT_EQ(selector->SelectSolution(one, state, generator), one.front());
         EXPECT_EQ(generator.NextBits(), Platform::Random(1).NextBits()) << "no draw";
@@ -96,8 +99,8 @@ TEST(SelectorsTest, TheBestSelectorBreaksTiesByCoinFlips)
 TEST(SelectorsTest, TheAverageSelectorDrawsFromThirds)
 {
     // Ratings in no order; the worst third is the two of length 1 and the one of length 2.
-    const std::vector<Solution> nine{Word(1, 5), Word(2, 2), Word(3, 7), Word(4, 3), Word(5, 6), Word(6, 4), Word(7, 8), Word(1, 1),
-                                     Word(2, 1)};
+    const std::vector<Solution> nine{Word(1, 5), Word(2, 2), Word(3, 7), Word(4, 3), Word(5, 6),
+                                     Word(6, 4), Word(7, 8), Word(1, 1), Word(2, 1)};
     const std::vector<int> lengthOf{5, 2, 7, 3, 6, 4, 8, 1, 1};
 
     const auto worst = Choices(AverageSolutionSelector(ByLetters, {100, 0, 0}), nine);
@@ -144,7 +147,8 @@ TEST(SelectorsTest, TheLookAheadAvoidsAMoveThatLeavesTheOpponentAGoodReply)
     const Pelko::Engine::RackConfigurationSO limits;
     const GameRules rules(Language::English, PackagedLetterSet(Language::English), data.Lexicon, limits);
     const SolutionFinder finder(data);
-    GameState state = MakeState(MakeBoard({".........", ".........", ".........", ".........", "....at..."}), "CT_____");
+    GameState state =
+        MakeState(MakeBoard({".........", ".........", ".........", ".........", "....at..."}), "CT_____");
     const auto across = [](int x, std::string_view word) {
         return Solution{Position::At(x, 4), Direction::Horizontal, Encode(Language::English, word).Reverse()};
     };

@@ -209,8 +209,8 @@ TEST_F(ServiceTest, SwappingTheRackChangesWhatTheSlotsName)
 
 TEST_F(ServiceTest, ShowsTheGameThroughItsViews)
 {
-    const auto game = GameOf(MakeState(MakeBoard({".........", ".........", ".........", ".........", "....Ca..."}),
-                                       "ST_____", "EEEZ"));
+    const auto game = GameOf(
+        MakeState(MakeBoard({".........", ".........", ".........", ".........", "....Ca..."}), "ST_____", "EEEZ"));
     EXPECT_EQ(game->LastPlayedMove(), nullptr);
     EXPECT_FALSE(game->Board().At(0, 0));
     EXPECT_EQ(game->Board().At(5, 4), (Api::Cell{PlayerIndex::Two, u'A'}));
@@ -226,8 +226,8 @@ TEST_F(ServiceTest, ShowsTheGameThroughItsViews)
     EXPECT_EQ(letters[0].Count, 0);
 
     // A preview with the steals; a letter of an empty slot is left out.
-    const auto preview = game->Board().PlaceLetters(PlayerIndex::One, std::vector<PendingLetter>{{6, 4, 1}, {7, 4, 3}},
-                                                    game->Rack());
+    const auto preview =
+        game->Board().PlaceLetters(PlayerIndex::One, std::vector<PendingLetter>{{6, 4, 1}, {7, 4, 3}}, game->Rack());
     EXPECT_EQ(preview->Board().At(5, 4), (Api::Cell{PlayerIndex::One, u'A'}));
     EXPECT_EQ(preview->Board().At(6, 4), (Api::Cell{PlayerIndex::One, u'T'}));
     EXPECT_FALSE(preview->Board().At(7, 4));
@@ -259,9 +259,9 @@ TEST_F(ServiceTest, PlacesAMoveInTheBandsOfTheWordGauge)
     EXPECT_EQ(quintile({0, 0, 0, 0}), 5);
     const double notANumber = std::nan("");
     EXPECT_EQ(quintile({notANumber, notANumber, notANumber, notANumber}), 5);
-    EXPECT_EQ(app.Await(engine->ValidateWithQuintile(*game, std::vector<PendingLetter>{{0, 0, 0}}, distribution))
-                  .Quintile,
-              0);
+    EXPECT_EQ(
+        app.Await(engine->ValidateWithQuintile(*game, std::vector<PendingLetter>{{0, 0, 0}}, distribution)).Quintile,
+        0);
 }
 
 TEST_F(ServiceTest, RatesThePlayerAgainstABand)
@@ -355,7 +355,8 @@ TEST_F(FactoryTest, CopiesADamagedCopyAgain)
 
 TEST_F(FactoryTest, AFailedCopyFailsTheEngineAndLeavesNoHalfFile)
 {
-    app.Files.FailWhen([](FileOperation operation, const Platform::Path&) { return operation == FileOperation::Write; });
+    app.Files.FailWhen(
+        [](FileOperation operation, const Platform::Path&) { return operation == FileOperation::Write; });
     EXPECT_ANY_THROW(Create());
     EXPECT_FALSE(app.Files.Exists(Copied(paths.LexiconPath)));
     EXPECT_GE(app.Log.Errors().size(), 1U);

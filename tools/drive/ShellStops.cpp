@@ -11,6 +11,10 @@ using Testing::GameApplication;
 
 void AddShellStops(TourStops& stops)
 {
+    stops.push_back({"Options", [](GameApplication& game) {
+                         game.OpenPopup(PopupEntityId::Options);
+                         game.RunFor(300ms);
+                     }});
     stops.push_back({"Tutorial", [](GameApplication& game) {
                          SceneLoader::Instance().LoadSceneAsync(SceneIdEnum::Tutorial);
                          game.RunFor(1s);

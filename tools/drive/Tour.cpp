@@ -1,5 +1,6 @@
 #include "tools/drive/Tour.h"
 
+#include "game/DarkMode/DarkModeManager.h"
 #include "platform/core/CommandLine.h"
 
 #include <QRegularExpression>
@@ -23,6 +24,10 @@ TourStops AllStops()
 {
     TourStops stops;
     AddShellStops(stops);
+    AddTrophyStops(stops);
+    AddPopupStops(stops);
+    AddAdStops(stops);
+    AddLeaderboardStops(stops);
     return stops;
 }
 
@@ -38,7 +43,7 @@ void Picture(const TourStop& stop, const TourOptions& options)
 {
     Testing::GameApplication game({.Locale = options.Language, .WindowSize = options.Size, .Prepare = stop.Prepare});
     game.WaitForView();
-    Stage::Instance().Viewport().SetDark(options.IsDark);
+    Game::DarkModeManager::Instance().ToggleDarkMode(options.IsDark);
     stop.Reach(game);
     game.SaveScreenshot(options.Out / (stop.Name + ".png"));
     if (const auto errors = game.Log.Errors(); !errors.empty())

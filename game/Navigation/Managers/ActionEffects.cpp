@@ -1,10 +1,18 @@
 #include "game/Navigation/Managers/ActionEffects.h"
 
+#include "game/DarkMode/DarkModeManager.h"
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
+#include "game/Navigation/Neighbours.h"
+#include "game/Navigation/Popups/ProfilePopups.h"
+#include "game/Navigation/Popups/ResultPopup.h"
 #include "game/Navigation/TutorialView.h"
+#include "game/Runtime/GameboardController.h"
 #include "game/SceneLoading/SceneLoader.h"
+#include "game/Sounds/SoundManager.h"
+#include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Log.h"
+#include "platform/scene/QmlTypes.h"
 
 #include <QUrl>
 
@@ -14,6 +22,11 @@ using namespace Platform;
 
 namespace {
 
+void LogMissing(std::string_view target, ActionIdEnum actionId)
+{
+    Log::Error("ActionManager.RaiseAction found no {0} for the action {1}", target, actionId);
+}
+
 /// Calls `effect` on the scene's `TTarget`, without which the action means nothing.
 template <typename TTarget>
 void With(ActionIdEnum actionId, auto effect)
@@ -21,8 +34,7 @@ void With(ActionIdEnum actionId, auto effect)
     if (TTarget* target = FindInstance<TTarget>())
         std::invoke(effect, *target);
     else
-        Log::Error("ActionManager.RaiseAction found no {0} for the action {1}", TTarget::staticMetaObject.className(),
-                   actionId);
+        LogMissing(Detail::QmlNameOf(TTarget::staticMetaObject), actionId);
 }
 
 void LogUnknown(ActionIdEnum actionId)
@@ -40,6 +52,25 @@ void HandleOpenPopin(ActionIdEnum openActionId)
 void HandleClosePopin(PopinManager& popins)
 {
     popins.Spawn(popins.TryClosePopin());
+}
+
+void RefreshProfile()
+{
+    if (ProfilePopup* profile = ProfilePopup::Instance())
+        profile->UpdateData();
+}
+
+void SelectAvatar()
+{
+    // CONNECT leaderboard: LeaderboardManager::SetPlayerAvatar
+    With<GameboardController>(ActionIdEnum::SelectAvatar, &GameboardController::UpdateAvatarPlayer);
+    RefreshProfile();
+}
+
+void ResetStats()
+{
+    UserStatisticsHelper::ResetStats();
+    RefreshProfile();
 }
 
 /// The game is put away, and goes on running.
@@ -66,6 +97,19 @@ void OpenPrivacyPolicy()
     application.Device().OpenUrl(page);
 }
 
+void OnBoard(ActionIdEnum actionId)
+{
+    if (!Neighbours::PerformOnBoard(actionId))
+        LogMissing("GameboardController", actionId);
+}
+
+/// Muting is optional: a scene without sound ignores it.
+void SetMuted(bool muted)
+{
+    if (ISoundManager* sounds = SoundManager::Instance())
+        sounds->ToggleSoundEnabled(muted);
+}
+
 } // namespace
 
 void PerformEffect(ActionIdEnum actionId)
@@ -75,18 +119,32 @@ void PerformEffect(ActionIdEnum actionId)
     case Back: return HandleQuit();
     case OpenPrivacyPolicyInBrowser: return OpenPrivacyPolicy();
     case CloseTutorial: return With<TutorialView>(actionId, Game::CloseTutorial);
+    case UpdateConsent: return Neighbours::UpdateConsent();
 
     case ClosePopin: return With<PopinManager>(actionId, HandleClosePopin);
     case ForceCloseAll: return With<PopinManager>(actionId, &PopinManager::TryForceCloseCurrentPopin);
 
-    // CONNECT board: SuggestWord, SuggestWordDisabled, ActivateWordGauge, RewindLastMove, PlayPass, CancelPass,
-    // BringBackLetters
-    case DragLetter:
-        return ActionManager::Instance().RaiseAction(CancelPass);
+    case SuggestWord:
+    case SuggestWordDisabled:
+    case ActivateWordGauge:
+    case RewindLastMove:
+    case PlayPass:
+    case CancelPass: return OnBoard(actionId);
+    case BringBackLetters: ActionManager::Instance().RaiseAction(CancelPass); return OnBoard(actionId);
+    case DragLetter: return ActionManager::Instance().RaiseAction(CancelPass);
 
-        // CONNECT player: ToggleDarkModeOn/Off, ToggleSoundOn/Off, SelectAvatar, ResetStats, ResultPopupCollectBadge
+    case ToggleDarkModeOn: return DarkModeManager::Instance().ToggleDarkMode(true);
+    case ToggleDarkModeOff: return DarkModeManager::Instance().ToggleDarkMode(false);
+    // The switch is on while the sound is off.
+    case ToggleSoundOn: return SetMuted(true);
+    case ToggleSoundOff: return SetMuted(false);
 
-        // CONNECT ads: UpdateConsent
+    case SelectAvatar: return Game::SelectAvatar();
+    case ResetStats: return Game::ResetStats();
+    case ResultPopupCollectBadge:
+        if (ResultPopup* result = ResultPopup::Instance())
+            return result->Spawn(result->CollectBadge());
+        return LogUnknown(actionId);
 
     default: return ActionId::IsOpenPopin(actionId) ? HandleOpenPopin(actionId) : LogUnknown(actionId);
     }

@@ -2,20 +2,12 @@
 
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
+#include "game/Navigation/Neighbours.h"
 #include "platform/scene/Stage.h"
 
 namespace Game {
 
 using namespace Platform;
-
-namespace {
-
-bool IsPlayerThinking()
-{
-    return false; // CONNECT board: exists, IsWaitingForPlayer and not IsDragging
-}
-
-} // namespace
 
 InputManager::InputManager()
 {
@@ -46,7 +38,7 @@ void InputManager::OnUpdate()
 
 void InputManager::CheckIdle()
 {
-    if (!IsPlayerThinking())
+    if (!Neighbours::IsPlayerThinking())
         return ResetIdleTimer();
     if (frameRenderDelayToken_.HasValue)
         return;

@@ -3,6 +3,7 @@
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
+#include "game/Navigation/Neighbours.h"
 #include "platform/core/ScopeExit.h"
 
 namespace Game {
@@ -64,7 +65,8 @@ Task<bool> PopinManager::TryClosePopin(bool isSkipAnimations, std::function<void
         co_await ClosePopin(closing.Popin, isSkipAnimations, closing_.Token());
     }
     OnPopinClosed.Raise(closing.PopinId);
-    // CONNECT board: after OneLetterOnePoint, TutorialStepCompleted(OneLetterOnePoint)
+    if (closing.PopinId == PopinIdEnum::OneLetterOnePoint)
+        Neighbours::OneLetterOnePointSeen();
     co_return true;
 }
 

@@ -1,12 +1,15 @@
 #include "game/Navigation/Managers/SceneManager.h"
 
+#include "game/Analytics/AnalyticsManager.h"
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 
 namespace Game {
 
 void SceneManager::OnCreate()
 {
-    // CONNECT leaderboard: LeaderboardManager Initialize(defaultLeaderboardName_), after analytics
+    AnalyticsManager::Instance().Initialize();
+    Leaderboard::LeaderboardManager::Instance().Initialize(defaultLeaderboardName_.toStdString());
 }
 
 void SceneManager::OnStart()

@@ -1,5 +1,6 @@
 #include "game/Navigation/Popins/Popins.h"
 
+#include "game/Navigation/Neighbours.h"
 #include "platform/scene/Items.h"
 #include "platform/scene/Texts.h"
 
@@ -39,14 +40,13 @@ void SimplePopins::EvaluateLastFrameViewOut()
 void CelebrationPopin::OnAfterLoad()
 {
     SimplePopins::OnAfterLoad();
-    SetText(letterCount_, QString::number(4)); // CONNECT board: StolenLettersCount
+    SetText(letterCount_, QString::number(Neighbours::StolenLettersCount()));
 }
 
 void YouStoleLettersPopin::OnAfterLoad()
 {
     SimplePopins::OnAfterLoad();
-    const unsigned points = 5; // CONNECT board: the player's points now
-    const unsigned stolen = 2; // CONNECT board: the computer's points before the last move, less its points now
+    const auto [points, stolen] = Neighbours::LastStealOfPlayer();
     SetText(text_, Localize(stolen < 2 ? stolenLetterId_ : stolenLettersId_, points, stolen));
 }
 

@@ -103,5 +103,13 @@ TEST(Settings, RefusesWhatCannotBeUsedAndThenChangesNothing)
     }
 }
 
+TEST(Settings, NamesASettingInsideNestedObjectsByItsWholePath)
+{
+    TestApplication app;
+    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "");
+    app.Settings.Overlay(R"({"attribution": {"eventTokens": {"ua_rewarded_10": "token"}}})");
+    EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "token");
+}
+
 } // namespace
 } // namespace Platform

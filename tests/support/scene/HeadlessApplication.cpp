@@ -206,7 +206,10 @@ void HeadlessApplication::SaveScreenshot(const Path& file)
 
 void HeadlessApplication::OnLaunched()
 {
-    App().Add<IAudioOutput>(Audio);
+    if (options_.MakeAudioOutput)
+        App().Add<IAudioOutput>(options_.MakeAudioOutput());
+    else
+        App().Add<IAudioOutput>(Audio);
     Stage::Open(window_);
     if (options_.Start)
         options_.Start();

@@ -21,6 +21,9 @@ struct HeadlessOptions {
 
     /// Runs at every launch, once the stage is open.
     std::function<void()> Start;
+
+    /// Makes the sound output of each launch. By default it is `Audio`, which only counts.
+    std::function<std::shared_ptr<Platform::IAudioOutput>()> MakeAudioOutput;
 };
 
 /// A test application with a stage in a window that is never shown, and a user's hands.

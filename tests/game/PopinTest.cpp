@@ -1,0 +1,158 @@
+#include "game/Navigation/Managers/ActionManager.h"
+#include "game/Navigation/Managers/PopinManager.h"
+#include "game/Navigation/Managers/RaycastManager.h"
+#include "tests/support/game/GameApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using namespace std::chrono_literals;
+using Platform::Frames;
+using Platform::Seconds;
+
+QString ItemName(PopinIdEnum popin)
+{
+    return QString::fromStdString("Popin" + ToString(popin));
+}
+
+bool IsBlocked()
+{
+    return RaycastManager::Instance()->IsNavigationBlocked();
+}
+
+bool IsOpen(PopinIdEnum popin)
+{
+    const PopinData current = PopinManager::Instance()->CurrentPopinData();
+    return current.PopinId == popin && current.PopinLoaded() && !IsBlocked();
+}
+
+bool IsGone(GameApplication& game, PopinIdEnum popin)
+{
+    return !PopinManager::Instance()->CurrentPopinData().HasValue() && !game.FindItem(ItemName(popin));
+}
+
+/// Raises the popin's action and runs until it has opened.
+void Open(GameApplication& game, const PopinId::Entry& popin)
+{
+    ActionManager::Instance().RaiseAction(popin.OpenedBy);
+    game.Expect([&] { return IsOpen(popin.Id); }, "the popin " + ToString(popin.Id), 5s);
+}
+
+TEST(Popins, EachClosesByItselfWithAShortClosingAnimation)
+{
+    GameApplication game;
+    game.WaitForView();
+    for (const PopinId::Entry& popin : PopinId::All()) {
+        Open(game, popin);
+        EXPECT_TRUE(game.IsShown(ItemName(popin.Id))) << popin.Address;
+        EXPECT_TRUE(NavigationManager::Instance()->ViewManager().IsPaused());
+
+        const Seconds opened = Frames().Now();
+        game.Expect([&] { return !PopinManager::Instance()->CurrentPopinData().HasValue(); }, "the close", 5s);
+        EXPECT_NEAR((Frames().Now() - opened).count(), PopinId::AutoCloseDelay(popin.Id).count(), 0.05)
+            << popin.Address;
+        EXPECT_FALSE(NavigationManager::Instance()->ViewManager().IsPaused());
+
+        const Seconds closing = Frames().Now();
+        game.Expect([&] { return IsGone(game, popin.Id); }, "the end of the closing", 5s);
+        const Seconds animation = Frames().Now() - closing;
+        EXPECT_GT(animation, 2 * TestApplication::FrameDuration) << popin.Address;
+        EXPECT_LT(animation, 1s) << popin.Address;
+    }
+    EXPECT_TRUE(game.Log.Errors().empty()) << game.Log.Errors().front();
+}
+
+TEST(Popins, ATapClosesOneOnlyHalfASecondAfterItOpenedAndCancelsItsOwnClose)
+{
+    GameApplication game;
+    game.WaitForView();
+    const PopinId::Entry& popin = PopinId::All().front();
+    Open(game, popin);
+    const QPointF middle(270, 480);
+    game.RunFor(0.4s);
+    game.Tap(middle);
+    game.Step();
+    EXPECT_TRUE(IsOpen(popin.Id));
+
+    game.RunFor(0.1s);
+    game.Tap(middle);
+    game.Expect([&] { return IsGone(game, popin.Id); }, "the tap's close", 2s);
+    int closes = 0;
+    const auto counting = ActionManager::Instance().OnRaisedAction.Subscribe(
+        [&](ActionIdEnum action) { closes += action == ActionIdEnum::ClosePopin ? 1 : 0; });
+    game.RunFor(4s);
+    EXPECT_EQ(closes, 0);
+}
+
+TEST(Popins, AnotherPopinIsRefusedWhileOneIsShown)
+{
+    GameApplication game;
+    game.WaitForView();
+    Open(game, PopinId::All().front());
+    ActionManager::Instance().RaiseAction(ActionIdEnum::Celebration4);
+    game.Step();
+    EXPECT_EQ(game.Log.Count("when currentPopinData exists: YourTurnBeforeAI is loaded"), 1);
+    EXPECT_EQ(PopinManager::Instance()->CurrentPopinData().PopinId, PopinIdEnum::YourTurnBeforeAI);
+}
+
+TEST(Popins, BackspaceRemovesOneAtOnceEvenWhileItOpens)
+{
+    GameApplication game;
+    game.WaitForView();
+    ActionManager::Instance().RaiseAction(ActionIdEnum::OpenIntroVersus);
+    game.Expect([&] { return PopinManager::Instance()->CurrentPopinData().PopinLoaded(); }, "the loaded popin", 2s);
+    ASSERT_TRUE(IsBlocked());
+
+    game.PressKey(Qt::Key_Backspace);
+    game.Step();
+    EXPECT_FALSE(PopinManager::Instance()->CurrentPopinData().HasValue());
+    EXPECT_FALSE(NavigationManager::Instance()->ViewManager().IsPaused());
+    game.Step();
+    EXPECT_FALSE(game.FindItem(ItemName(PopinIdEnum::IntroVersus)));
+    EXPECT_FALSE(IsBlocked());
+
+    // Nothing of it fires later, and the next one opens.
+    game.RunFor(4s);
+    Open(game, PopinId::All().front());
+}
+
+TEST(Popins, ClosingOneThatStillOpensEndsTheOpeningFirst)
+{
+    GameApplication game;
+    game.WaitForView();
+    ActionManager::Instance().RaiseAction(ActionIdEnum::OpenIntroVersus);
+    game.Expect([&] { return PopinManager::Instance()->CurrentPopinData().PopinLoaded(); }, "the loaded popin", 2s);
+    auto closing = PopinManager::Instance()->TryClosePopin();
+    EXPECT_TRUE(game.Await(std::move(closing), 2s));
+    game.Step();
+    EXPECT_TRUE(IsGone(game, PopinIdEnum::IntroVersus));
+    EXPECT_FALSE(IsBlocked());
+    EXPECT_TRUE(game.Log.Errors().empty());
+}
+
+TEST(Popins, TheVersusIntroAloneClosesByATapWhileInputIsBlocked)
+{
+    GameApplication game;
+    game.WaitForView();
+    Open(game, PopinId::All().front());
+    const InputBlock block("Test");
+    game.RunFor(0.6s);
+    game.Tap({270, 480});
+    game.Step();
+    EXPECT_TRUE(PopinManager::Instance()->CurrentPopinData().HasValue());
+    game.PressKey(Qt::Key_Escape);
+    game.Step();
+    EXPECT_EQ(game.Device.HomeScreenCount, 0);
+
+    PopinManager::Instance()->TryForceCloseCurrentPopin();
+    ActionManager::Instance().RaiseAction(ActionIdEnum::OpenIntroVersus);
+    game.Expect([] { return PopinManager::Instance()->CanClosePopin(true); }, "a versus intro that a tap closes", 2s);
+    game.Tap({270, 480});
+    game.Expect([&] { return IsGone(game, PopinIdEnum::IntroVersus); }, "the tap's close", 2s);
+}
+
+} // namespace
+} // namespace Game
