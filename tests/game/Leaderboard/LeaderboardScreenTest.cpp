@@ -1,9 +1,11 @@
-#include "game/Leaderboard/ITrophyStore.h"
 #include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Leaderboard/LeaderboardScreenController.h"
+#include "game/Navigation/Popups/MatchLinks.h"
+#include "game/Runtime/GameboardController.h"
+#include "game/Trophies/TrophyManager.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
-#include "tests/support/game/GameApplication.h"
+#include "tests/support/game/BoardDriver.h"
 #include "tests/support/network/LoopbackNetwork.h"
 #include "tools/services/HttpServer.h"
 
@@ -16,15 +18,31 @@ using namespace Testing;
 using namespace testing;
 namespace Stats = Game::UserStatisticsHelper;
 
-struct Trophies final : ITrophyStore {
-    bool Owned(std::int64_t periodId) const override { return Won.contains(periodId); }
-    void Gain(const Tamrin::GameServices::Leaderboard::Period& period, const std::string& reward) override
-    {
-        if (!reward.empty())
-            Won.emplace(period.Id, reward);
-    }
-    std::map<std::int64_t, std::string> Won;
-};
+/// The stored trophies: the level of each by its period.
+std::map<std::int64_t, int> Won()
+{
+    std::map<std::int64_t, int> won;
+    for (const TrophyModel& trophy : TrophyManager::Instance().Data().Trophies())
+        won.emplace(trophy.PeriodId, trophy.Level);
+    return won;
+}
+
+/// A player who has ended `matches` matches, and has seen every first-match help.
+void Veteran(Preferences& prefs, int matches)
+{
+    prefs.SetInt("s_gs", matches);
+    prefs.SetInt("s_ge", matches);
+    prefs.SetInt("EasyWin", matches);
+    UserDataHelper::SetTutorialStep(5);
+    UserDataHelper::SetStarAndVortexTutorialStep(UserDataHelper::StarAndVortexTutorialStep::Star);
+    UserDataHelper::SetStarAndVortexTutorialStep(UserDataHelper::StarAndVortexTutorialStep::Vortex);
+    UserDataHelper::SetStarAndVortexTutorialStep(UserDataHelper::StarAndVortexTutorialStep::VortexIntroduced);
+    UserDataHelper::SetWordGaugeExplained(true);
+    UserDataHelper::SetRewindExplained(true);
+    UserDataHelper::SetAvatarIndex(2);
+    UserDataHelper::SetProfileSeen();
+    UserDataHelper::SetHasRatedGame(true);
+}
 
 /// The services, on the clock of the game.
 struct Story {
@@ -47,14 +65,12 @@ struct Story {
 
 struct LeaderboardScreenTest : Test {
     LeaderboardScreenTest()
-        : Game({.Prepare =
-                    [this](TestApplication& app) {
-                        World.Start(app.Clock);
-                        UseLoopbackNetwork(app.Web);
-                        app.Settings.Overlay(World.Server->SettingsJson());
-                        Stats::SetGameStarted(GamesStarted);
-                    },
-                .Start = [this] { Application::Current().Add<ITrophyStore>(std::shared_ptr<ITrophyStore>(Trophies)); }})
+        : Game({.Prepare = [this](TestApplication& app) {
+              World.Start(app.Clock);
+              UseLoopbackNetwork(app.Web);
+              app.Settings.Overlay(World.Server->SettingsJson());
+              Veteran(app.App().Prefs(), MatchesEnded);
+          }})
     {}
 
     LeaderboardManager& Manager() { return LeaderboardManager::Instance(); }
@@ -74,26 +90,47 @@ struct LeaderboardScreenTest : Test {
         Game.RunFor(200ms);
     }
 
-    int GamesStarted = 9;
-    std::shared_ptr<Trophies> Trophies = std::make_shared<struct Trophies>();
+    /// The board waits for the player: its buttons take input.
+    void WaitForTurn()
+    {
+        Game.Expect([&] { return BoardDriver::IsAtRest(Game); }, "the player's turn");
+    }
+
+    /// Ends the match on the board by giving it up, as the player would.
+    void GiveUp()
+    {
+        WaitForTurn();
+        Game.Click("NewGameButton");
+        Game.WaitForPopup(PopupEntityId::NewGame);
+        Game.Click("NewGame/GiveUpButton");
+        Game.Expect([&] { return Game.FrontPopup() == PopupEntityId::None; }, "the next match");
+    }
+
+    int MatchesEnded = 9;
     Story World;
     GameApplication Game;
 };
 
 TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
 {
+    // The board has started the tenth match, the first that counts.
     Game.WaitForView();
-    ExpectStatus(Status::WaitForMinLevel);
+    ExpectStatus(Status::NotInGroup);
+    EXPECT_EQ(Stats::GetRealGameStarted(), 10);
     EXPECT_FALSE(Game.IsShown("LeaderboardButton"));
+    EXPECT_FALSE(Manager().CanShowLeaderboardHelp());
 
-    Story::PlayMatch(Game, true);
+    GiveUp();
     ExpectStatus(Status::InGroup);
+    EXPECT_FALSE(Manager().EndGameScoreAdded()) << "a defeat scores nothing";
+    EXPECT_THAT(World.Services->Requests("/Leaderboard/AddScore"), SizeIs(1));
     Game.RunFor(100ms);
     EXPECT_TRUE(Game.IsShown("LeaderboardButton"));
-    EXPECT_THAT(Text("LeaderboardTimeLeft").toStdString(), MatchesRegex("59:5[0-9]"));
-    ASSERT_TRUE(Manager().CanShowLeaderboardHelp());
+    EXPECT_THAT(Text("LeaderboardTimeLeft").toStdString(), MatchesRegex("59:[0-5][0-9]"));
 
-    Game.OpenPopup(PopupEntityId::LeaderboardTutorial);
+    // What the end-of-match popups open once they close.
+    MatchLinks::OpenLeaderboardPopupIfDue();
+    Game.WaitForPopup(PopupEntityId::LeaderboardTutorial);
     EXPECT_TRUE(UserDataHelper::LeaderboardWelcomeSeen());
     EXPECT_EQ(UserDataHelper::LeaderboardPeriodSeen(), Manager().Info().CurrentPeriodData.PeriodId);
     EXPECT_FALSE(Manager().CanShowLeaderboardStarted());
@@ -123,16 +160,22 @@ TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
     EXPECT_THAT(list.Models(), SizeIs(7));
     EXPECT_EQ(list.Models().at(*list.StickyIdx()).UserId, Manager().UserId());
 
-    // The period ends: a result, then a trophy that waits for the screen.
+    // Back on the board, a won match scores its point.
+    Game.Click("Leaderboard/BackButton");
+    Game.WaitForView();
+    Story::PlayMatch(Game, true);
+    EXPECT_TRUE(Manager().EndGameScoreAdded());
+    Game.Expect([&] { return World.Services->TotalScore(Manager().UserId()) == 1; }, "the point");
+
+    // The period ends: a result, and its trophy.
     World.Services->SetScore(Manager().UserId(), 99);
     Game.Clock.Advance(3600s);
     ExpectStatus(Status::HasResult, 30s);
-    EXPECT_THAT(Trophies->Won, ElementsAre(Pair(Manager().Info().ResultPeriodData.PeriodId, "1")));
-    Game.Click("Leaderboard/BackButton");
-    Game.WaitForView();
+    EXPECT_THAT(Won(), ElementsAre(Pair(Manager().Info().ResultPeriodData.PeriodId, TrophyModel::Gold)));
     EXPECT_EQ(Text("LeaderboardTimeLeft"), "Results");
 
     // The result is shown, and acknowledged once the player is back on the board.
+    WaitForTurn();
     Game.Click("LeaderboardEntryButton");
     Game.WaitForView(ViewEntityId::Leaderboard);
     Game.Expect(
@@ -149,7 +192,14 @@ TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
                 "the acknowledgement", 10s);
     ExpectStatus(Status::None);
     EXPECT_FALSE(Game.IsShown("LeaderboardButton"));
-    EXPECT_THAT(Trophies->Won, SizeIs(1));
+
+    // The trophy screen unveils it.
+    WaitForTurn();
+    Game.Click("TrophyButton");
+    Game.WaitForView(ViewEntityId::Trophy);
+    EXPECT_TRUE(Game.IsShown("Trophy/TrophyUnlock"));
+    EXPECT_EQ(Game.Get("Trophy/TrophyList").property("count").toInt(), 1);
+    EXPECT_THAT(Won(), SizeIs(1));
     EXPECT_THAT(Game.Log.Errors(), IsEmpty());
 }
 
@@ -164,6 +214,7 @@ TEST_F(LeaderboardScreenTest, AGroupOfTenThousandMakesOnlyItsVisibleRows)
         World.Services->SetScore("rival-" + std::to_string(rival), 5 + rival % 50);
     UserDataHelper::SetLeaderboardWelcomeSeen(true);
 
+    WaitForTurn();
     Game.Click("LeaderboardEntryButton");
     Game.WaitForView(ViewEntityId::Leaderboard);
     auto& list = LeaderboardScreenController::Instance()->List();
