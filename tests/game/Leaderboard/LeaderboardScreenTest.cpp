@@ -212,6 +212,7 @@ TEST_F(LeaderboardScreenTest, AGroupOfTenThousandMakesOnlyItsVisibleRows)
     ExpectStatus(Status::InGroup);
     for (int rival = 0; rival < 10000; ++rival)
         World.Services->SetScore("rival-" + std::to_string(rival), 5 + rival % 50);
+    World.Services->SetScore(Manager().UserId(), 30);
     UserDataHelper::SetLeaderboardWelcomeSeen(true);
 
     WaitForTurn();
@@ -220,10 +221,41 @@ TEST_F(LeaderboardScreenTest, AGroupOfTenThousandMakesOnlyItsVisibleRows)
     auto& list = LeaderboardScreenController::Instance()->List();
     Game.Expect([&] { return list.Models().size() > 10000; }, "the whole group");
     Game.RunFor(200ms);
-    const auto& view = Game.Get("Leaderboard/List");
-    const int made = static_cast<int>(qvariant_cast<QQuickItem*>(view.property("contentItem"))->childItems().size());
+    const int made = static_cast<int>(
+        qvariant_cast<QQuickItem*>(Game.Get("Leaderboard/List").property("contentItem"))->childItems().size());
     EXPECT_LT(made, 20);
-    EXPECT_TRUE(Game.IsShown("PinnedRow")) << "at the bottom, since the player is last";
+
+    // The player's row, half-way down the group, is pinned to the edge that it lies beyond, and over itself in view.
+    auto& view = Game.Get("Leaderboard/List");
+    const auto& pinned = Game.Get("PinnedRow");
+    const auto pinnedAt = [&] { return pinned.mapToItem(&view, QPointF()).y(); };
+    const double bottom = view.height() - pinned.height();
+    const int me = *list.StickyIdx();
+    ASSERT_GT(me, 4000);
+    ASSERT_LT(me, 6000);
+    EXPECT_TRUE(Game.IsShown("PinnedRow"));
+    EXPECT_DOUBLE_EQ(pinnedAt(), bottom);
+
+    QMetaObject::invokeMethod(&view, "positionViewAtIndex", Q_ARG(int, me), Q_ARG(int, 1 /* ListView.Center */));
+    Game.RunFor(100ms);
+    EXPECT_GT(pinnedAt(), 100);
+    EXPECT_LT(pinnedAt(), bottom - 100);
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(&view, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, me));
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(pinnedAt(), row->mapToItem(&view, QPointF()).y(), 0.5) << "over its own row";
+
+    QMetaObject::invokeMethod(&view, "positionViewAtEnd");
+    Game.RunFor(100ms);
+    EXPECT_DOUBLE_EQ(pinnedAt(), 0);
+    // A jump keeps the rows that it left for reuse, but not for ever.
+    for (int jump = 0; jump < 10; ++jump) {
+        QMetaObject::invokeMethod(&view, "positionViewAtIndex", Q_ARG(int, jump * 997), Q_ARG(int, 1));
+        Game.RunFor(100ms);
+    }
+    QMetaObject::invokeMethod(&view, "positionViewAtEnd");
+    Game.RunFor(100ms);
+    EXPECT_LT(qvariant_cast<QQuickItem*>(view.property("contentItem"))->childItems().size(), 40);
 }
 
 } // namespace
