@@ -27,23 +27,6 @@ std::map<std::int64_t, int> Won()
     return won;
 }
 
-/// A player who has ended `matches` matches, and has seen every first-match help.
-void Veteran(Preferences& prefs, int matches)
-{
-    prefs.SetInt("s_gs", matches);
-    prefs.SetInt("s_ge", matches);
-    prefs.SetInt("EasyWin", matches);
-    UserDataHelper::SetTutorialStep(5);
-    UserDataHelper::SetStarAndVortexTutorialStep(UserDataHelper::StarAndVortexTutorialStep::Star);
-    UserDataHelper::SetStarAndVortexTutorialStep(UserDataHelper::StarAndVortexTutorialStep::Vortex);
-    UserDataHelper::SetStarAndVortexTutorialStep(UserDataHelper::StarAndVortexTutorialStep::VortexIntroduced);
-    UserDataHelper::SetWordGaugeExplained(true);
-    UserDataHelper::SetRewindExplained(true);
-    UserDataHelper::SetAvatarIndex(2);
-    UserDataHelper::SetProfileSeen();
-    UserDataHelper::SetHasRatedGame(true);
-}
-
 /// The services, on the clock of the game.
 struct Story {
     void Start(const IClock& clock)
@@ -69,7 +52,7 @@ struct LeaderboardScreenTest : Test {
               World.Start(app.Clock);
               UseLoopbackNetwork(app.Web);
               app.Settings.Overlay(World.Server->SettingsJson());
-              Veteran(app.App().Prefs(), MatchesEnded);
+              MakeSeasonedPlayer(MatchesEnded);
           }})
     {}
 
