@@ -241,4 +241,30 @@ TEST_F(LeaderboardScreenTest, AGroupOfTenThousandMakesOnlyItsVisibleRows)
     EXPECT_LT(qvariant_cast<QQuickItem*>(view.property("contentItem"))->childItems().size(), 40);
 }
 
+TEST_F(LeaderboardScreenTest, AStalledServiceNeverDelaysTheNextMatch)
+{
+    Game.WaitForView();
+    ExpectStatus(Status::NotInGroup);
+    const auto timeToNextMatch = [this] {
+        const int started = Stats::GetRealGameStarted();
+        GiveUp();
+        const UtcTime gaveUp = Game.Clock.UtcNow();
+        Game.Expect([&] { return Stats::GetRealGameStarted() > started; }, "the next match");
+        return Game.Clock.UtcNow() - gaveUp;
+    };
+    const auto usual = timeToNextMatch();
+
+    World.Services->Break("/", StandIn::Fault::Stall);
+    Game.Web.WaitsForNetwork = false;
+    const std::size_t posted = World.Services->Requests("/Leaderboard/AddScore").size();
+    EXPECT_LE(timeToNextMatch(), usual + 100ms);
+    WaitForTurn();
+
+    // The point is queued, and goes once the service is back.
+    World.Services->Heal();
+    Game.Web.WaitsForNetwork = true;
+    Game.Expect([&] { return World.Services->Requests("/Leaderboard/AddScore").size() >= posted + 2; },
+                "the point again", 120s);
+}
+
 } // namespace
