@@ -142,6 +142,10 @@ TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
     auto& list = LeaderboardScreenController::Instance()->List();
     EXPECT_THAT(list.Models(), SizeIs(7));
     EXPECT_EQ(list.Models().at(*list.StickyIdx()).UserId, Manager().UserId());
+    Game.Click("PinnedRow/RowButton");
+    Game.WaitForPopup(PopupEntityId::PseudoChange);
+    Game.Click("PseudoChange/CloseButton");
+    Game.Expect([&] { return Game.FrontPopup() == PopupEntityId::None; }, "no popup");
 
     // Back on the board, a won match scores its point.
     Game.Click("Leaderboard/BackButton");
