@@ -1,6 +1,6 @@
 #include "game/Leaderboard/LeaderboardListPirel.h"
 
-#include <QLocale>
+#include "platform/scene/Texts.h"
 
 namespace Game::Leaderboard {
 
@@ -12,7 +12,7 @@ Task<> LeaderboardListItemExposer::Configure(bool isActualUser, LeaderboardItemM
     tr_->setProperty("isActualUser", model.IsActualUser);
     tr_->setProperty("rank", model.Rank);
     tr_->setProperty("score", model.Score);
-    tr_->setProperty("scoreText", QLocale().toString(model.Score));
+    tr_->setProperty("scoreText", Texts::Instance().Locale().toString(model.Score));
     UpdatePlayerName(model.DisplayName);
     UpdateAvatar(model.Avatar);
     // The clicks are the row's own work: it ends when the row goes, or shows another entry.
