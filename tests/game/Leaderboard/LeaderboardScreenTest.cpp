@@ -1,5 +1,6 @@
 #include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Leaderboard/LeaderboardScreenController.h"
+#include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Popups/MatchLinks.h"
 #include "game/Runtime/GameboardController.h"
 #include "game/Trophies/TrophyManager.h"
@@ -146,6 +147,14 @@ TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
     Game.WaitForPopup(PopupEntityId::PseudoChange);
     Game.Click("PseudoChange/CloseButton");
     Game.Expect([&] { return Game.FrontPopup() == PopupEntityId::None; }, "no popup");
+
+    // The avatar that the player picks becomes the leaderboard's picture.
+    const std::size_t pictures = World.Services->Requests("/UserProfile/SetUserPicture").size();
+    UserDataHelper::SetAvatarIndex(5);
+    ActionManager::Instance().RaiseAction(ActionIdEnum::SelectAvatar);
+    Game.Expect([&] { return World.Services->Requests("/UserProfile/SetUserPicture").size() == pictures + 1; },
+                "the new picture");
+    EXPECT_THAT(AsText(World.Services->Requests("/UserProfile/SetUserPicture").back().Body), HasSubstr("\"5\""));
 
     // Back on the board, a won match scores its point.
     Game.Click("Leaderboard/BackButton");
