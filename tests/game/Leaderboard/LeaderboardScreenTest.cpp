@@ -254,6 +254,41 @@ TEST_F(LeaderboardScreenTest, AGroupOfTenThousandMakesOnlyItsVisibleRows)
     EXPECT_LT(qvariant_cast<QQuickItem*>(view.property("contentItem"))->childItems().size(), 40);
 }
 
+TEST_F(LeaderboardScreenTest, AMessageTakesThePlaceOfAListThatCannotBeShownUntilTheNextOpening)
+{
+    Game.WaitForView();
+    ExpectStatus(Status::NotInGroup);
+    GiveUp();
+    ExpectStatus(Status::InGroup);
+    UserDataHelper::SetLeaderboardWelcomeSeen(true);
+    const auto open = [this] {
+        WaitForTurn();
+        Game.Click("LeaderboardEntryButton");
+        Game.WaitForView(ViewEntityId::Leaderboard);
+        Game.RunFor(1s);
+    };
+
+    World.Services->Break("/Leaderboard/GetCurrentGroup", StandIn::Fault::Unavailable, 1);
+    open();
+    EXPECT_TRUE(Game.IsShown("Leaderboard/MaintenanceMessage"));
+    EXPECT_FALSE(Game.IsShown("Leaderboard/Viewport"));
+    Game.Click("Leaderboard/BackButton");
+    Game.WaitForView();
+
+    World.Services->Break("/Leaderboard/GetCurrentGroup", StandIn::Fault::Fail, 1);
+    open();
+    EXPECT_TRUE(Game.IsShown("Leaderboard/LoadingErrorMessage"));
+    EXPECT_FALSE(Game.IsShown("Leaderboard/MaintenanceMessage"));
+    Game.Click("Leaderboard/BackButton");
+    Game.WaitForView();
+
+    open();
+    EXPECT_TRUE(Game.IsShown("Leaderboard/Viewport"));
+    EXPECT_TRUE(Game.IsShown("PinnedRow"));
+    for (const char* message : {"LoadingErrorMessage", "MaintenanceMessage", "NoMoreResultMessage"})
+        EXPECT_FALSE(Game.IsShown(QString("Leaderboard/") + message)) << message;
+}
+
 TEST_F(LeaderboardScreenTest, AStalledServiceNeverDelaysTheNextMatch)
 {
     Game.WaitForView();
