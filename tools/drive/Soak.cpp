@@ -70,7 +70,7 @@ int RunSoak(const std::vector<std::string>& arguments)
     if (std::ranges::count(LocaleCodes, language) == 0)
         throw UsageError(Format("there is no language '{0}'", language));
 
-    TimedGame game({.Seed = seed, .Locale = language});
+    TimedGame game({.Seed = seed, .Locale = language}, Testing::Advertising::Local);
     game.WaitForView();
     Testing::BoardDriver driver(game, {.Seed = seed, .Chaos = line.Has("--chaos")});
     try {

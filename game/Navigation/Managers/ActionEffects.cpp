@@ -62,7 +62,7 @@ void RefreshProfile()
 
 void SelectAvatar()
 {
-    // CONNECT leaderboard: LeaderboardManager::SetPlayerAvatar
+    Neighbours::UpdateLeaderboardAvatar();
     With<GameboardController>(ActionIdEnum::SelectAvatar, &GameboardController::UpdateAvatarPlayer);
     RefreshProfile();
 }
