@@ -25,16 +25,7 @@ int BandTotal(TestApplication& app)
 /// A player past every first-match lesson, so that a test reaches the play it is about.
 HeadlessOptions Seasoned(std::string locale = "en")
 {
-    return {.Locale = std::move(locale), .Prepare = [](TestApplication& app) {
-                Platform::Preferences& prefs = app.App().Prefs();
-                prefs.SetInt("s_gs", 3);
-                prefs.SetInt("s_ge", 3);
-                prefs.SetInt("TutorialStep", 5);
-                prefs.SetInt("StarAndVortexTutorial", 3);
-                prefs.SetInt("Avatar", 1);
-                for (const char* flag : {"ProfileSeen", "WordGaugeExplained", "RewindExplained", "GameRated"})
-                    prefs.SetInt(flag, 1);
-            }};
+    return {.Locale = std::move(locale), .Prepare = [](TestApplication&) { MakeSeasonedPlayer(3); }};
 }
 
 GameboardController& Board()
@@ -88,6 +79,7 @@ TEST(Board, TheEndOfAMatchIsStoredBeforeItsAnimationsAndSurvivesAKill)
     BoardDriver driver(game, {.Seed = 11});
     const int endedBefore = UserStatisticsHelper::GetRealGameEnded();
     const int eloBefore = UserDataHelper::GetEloScore();
+    const int bandsBefore = BandTotal(game);
     while (!IsWon()) {
         driver.PlayMatches(0);
         driver.PlayTurn();
@@ -98,7 +90,7 @@ TEST(Board, TheEndOfAMatchIsStoredBeforeItsAnimationsAndSurvivesAKill)
     EXPECT_FALSE(UserDataHelper::HasGameInProgress());
     EXPECT_FALSE(UserDataHelper::HasRewindGameState());
     EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), endedBefore + 1);
-    EXPECT_EQ(BandTotal(game), 1);
+    EXPECT_EQ(BandTotal(game), bandsBefore + 1);
     const GameboardController::Elo elo = Board().CurrentElo();
     EXPECT_EQ(Board().CurrentGameElo().PlayerElo, eloBefore);
     EXPECT_EQ(UserDataHelper::GetEloScore(), elo);
@@ -109,7 +101,7 @@ TEST(Board, TheEndOfAMatchIsStoredBeforeItsAnimationsAndSurvivesAKill)
     game.WaitForView();
     driver.PlayMatches(0);
     EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), endedBefore + 1);
-    EXPECT_EQ(BandTotal(game), 1);
+    EXPECT_EQ(BandTotal(game), bandsBefore + 1);
     EXPECT_EQ(UserDataHelper::GetEloScore(), elo);
     EXPECT_EQ(UserStatisticsHelper::GetRealGameStarted(), started + 1) << "a new match, counted once";
     EXPECT_LE(Board().CurrentGame()->Turn(), 1);
