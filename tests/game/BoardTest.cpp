@@ -1,5 +1,8 @@
 #include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Runtime/GameboardController.h"
+#include "game/Runtime/Rack/BoardLettersBuilder.h"
+#include "game/Runtime/Rack/LetterObject.h"
+#include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "tests/support/game/BoardDriver.h"
@@ -197,6 +200,66 @@ TEST(Board, ARewindRestoresThePositionBeforeThePlayersLastMove)
     EXPECT_FALSE(UserDataHelper::HasRewindGameState());
     EXPECT_EQ(UserDataHelper::GetRewindCount(), stock - 1);
     EXPECT_FALSE(game.CanPress("RewindButton/Button"));
+    ExpectScreenShowsTheGame(game);
+}
+
+// The rack follows a dragged tile live, the engine's rack follows the rack, and the order is saved: while hovering, and
+// when a tile dropped off every area goes back to the first free slot.
+TEST(Board, TheOrderOfTheRackFollowsTheDraggedTileAndIsSaved)
+{
+    using Runtime::Rack::LetterObject;
+    using Runtime::Rack::RackLettersBuilder;
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver(game, {.Seed = 4}).PlayMatches(0);
+    auto& rack = game.Get<RackLettersBuilder>("Rack");
+    const auto savedRack = [] { return IGame::FromBase64(UserDataHelper::GetGameState())->Rack().Letters(); };
+    const auto expectRackIs = [&](const std::array<LetterObject*, 7>& views, const char* when) {
+        for (int slot = 0; slot < 7; ++slot) {
+            EXPECT_EQ(rack.GetLetter(slot), views.at(slot)) << when << ", slot " << slot;
+            EXPECT_EQ(Board().CurrentGame()->Rack()[slot], views.at(slot)->Character()) << when << ", slot " << slot;
+        }
+        EXPECT_EQ(savedRack(), Board().CurrentGame()->Rack().Letters()) << when;
+    };
+    std::array<LetterObject*, 7> before{};
+    for (int slot = 0; slot < 7; ++slot)
+        before.at(slot) = rack.GetLetter(slot);
+
+    game.Press(HeadlessApplication::CentreOf(*rack.GetContainer(5)));
+    game.RunFor(0.1s);
+    game.Move(HeadlessApplication::CentreOf(*rack.GetContainer(1)));
+    game.RunFor(0.3s);
+    EXPECT_TRUE(Board().IsDragging());
+    const std::array<LetterObject*, 7> hovered{before[0], before[5], before[1], before[2],
+                                               before[3], before[4], before[6]};
+    expectRackIs(hovered, "hovering slot 1");
+    game.Release(HeadlessApplication::CentreOf(*rack.GetContainer(1)));
+    game.RunFor(0.5s);
+    EXPECT_FALSE(Board().IsDragging());
+    expectRackIs(hovered, "dropped on slot 1");
+
+    // Two tiles on the board, and the second lifted off it and let go over the top bar: it goes back to the first
+    // free slot, the first one's, which now belongs to the tile on the board.
+    auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    std::vector<QQuickItem*> free;
+    for (int y = 0; y < 9 && free.size() < 2; y += 8)
+        for (int x = 0; x < 9 && free.size() < 2; x += 8)
+            if (!Board().CurrentGame()->Board().At(x, y))
+                free.push_back(board.GetCell(x, y));
+    ASSERT_EQ(free.size(), 2U);
+    game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(0)), HeadlessApplication::CentreOf(*free[0]), 6);
+    game.RunFor(0.3s);
+    game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(1)), HeadlessApplication::CentreOf(*free[1]), 6);
+    game.RunFor(0.3s);
+    const QPointF away = HeadlessApplication::CentreOf(game.Get("MenuButton")) + QPointF(60, 0);
+    game.Drag(HeadlessApplication::CentreOf(*free[1]), away, 6);
+    game.RunFor(0.5s);
+    expectRackIs({hovered[1], hovered[0], hovered[2], hovered[3], hovered[4], hovered[5], hovered[6]},
+                 "a tile let go off the board and the rack");
+    EXPECT_TRUE(hovered[1]->IsOnRack());
+    EXPECT_FALSE(hovered[0]->IsOnRack());
+    game.Click("ShuffleButton");
+    game.RunFor(0.5s);
     ExpectScreenShowsTheGame(game);
 }
 
