@@ -7,7 +7,14 @@
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/SceneManager.h"
 #include "game/Navigation/Popins/Popins.h"
+#include "game/Navigation/Popups/DefeatPopups.h"
+#include "game/Navigation/Popups/LeaderboardPopups.h"
+#include "game/Navigation/Popups/LettersBagPopup.h"
+#include "game/Navigation/Popups/ProfilePopups.h"
 #include "game/Navigation/Popups/QuitPopups.h"
+#include "game/Navigation/Popups/RatingPopup.h"
+#include "game/Navigation/Popups/ResultPopup.h"
+#include "game/Navigation/Popups/TutorialPopups.h"
 #include "game/Navigation/TutorialView.h"
 
 namespace Game {
@@ -30,6 +37,9 @@ void RegisterNavigationTypes()
                      VersionNumberBehaviour>();
     RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin>();
     RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
+    RegisterQmlTypes<AvatarsPopup, CancelDefeatPopup, LettersBagPopup, NewGamePopup, ProfilePopup, RatingPopup,
+                     ResultPopup, RewindTutorialPopup, SuggestWordTutorialPopup, WordGaugeTutorialPopup>();
+    RegisterQmlTypes<LeaderboardStartedPopup, LeaderboardWelcomePopup, PseudoChangePopup>();
 }
 
 } // namespace Game

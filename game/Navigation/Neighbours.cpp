@@ -1,41 +1,68 @@
 #include "game/Navigation/Neighbours.h"
 
+#include "game/Runtime/GameboardController.h"
+
 namespace Game::Neighbours {
 
 bool CanCreateNewGame()
 {
-    return false;
+    const GameboardController* board = GameboardController::Instance();
+    return board && board->CanCreateNewGame();
 }
 
 bool IsPlayerThinking()
 {
-    return false;
+    const GameboardController* board = GameboardController::Instance();
+    return board && board->IsWaitingForPlayer() && !board->IsDragging();
 }
 
-bool PerformOnBoard(ActionIdEnum)
+bool PerformOnBoard(ActionIdEnum actionId)
 {
-    return false;
+    GameboardController* board = GameboardController::Instance();
+    if (!board)
+        return false;
+    switch (actionId) {
+    case ActionIdEnum::SuggestWord: board->SuggestWord(); return true;
+    case ActionIdEnum::SuggestWordDisabled: board->SuggestWordDisabled(); return true;
+    case ActionIdEnum::ActivateWordGauge: board->ActivateWordGauge(); return true;
+    case ActionIdEnum::RewindLastMove: board->RewindLastMove(); return true;
+    case ActionIdEnum::PlayPass: board->PlayOrPass(); return true;
+    case ActionIdEnum::CancelPass: board->CancelPass(); return true;
+    case ActionIdEnum::BringBackLetters: board->Spawn(board->ShuffleOrBringBackLetters()); return true;
+    default: return false;
+    }
 }
 
 int StolenLettersCount()
 {
-    return 0;
+    const GameboardController* board = GameboardController::Instance();
+    return board ? board->StolenLettersCount() : 0;
 }
 
 Steal LastStealOfPlayer()
 {
-    return {};
+    const GameboardController* board = GameboardController::Instance();
+    const Pelko::Engine::IGame* game = board ? board->CurrentGame() : nullptr;
+    if (!game)
+        return {};
+    using Pelko::Engine::PlayerIndex;
+    Steal steal{game->Score(PlayerIndex::One).Points, 0};
+    // The player's last move is the one before the computer's answer, or the last one if the computer is to move.
+    const Pelko::Engine::IPlayedMove* move = game->LastPlayedMove();
+    if (move && move->PlayerIndex() == PlayerIndex::One) {
+        const auto before = move->Score(PlayerIndex::Two).Points;
+        const auto after = game->Score(PlayerIndex::Two).Points;
+        steal.Stolen = before > after ? before - after : 0;
+    } else {
+        steal.Stolen = static_cast<unsigned>(std::max(0, board->StolenLettersCount()));
+    }
+    return steal;
 }
 
-void OneLetterOnePointSeen() {}
-
-void AvatarChanged() {}
-
-void RefreshProfile() {}
-
-bool CollectResultBadge()
+void OneLetterOnePointSeen()
 {
-    return false;
+    if (GameboardController* board = GameboardController::Instance())
+        board->TutorialStepCompleted(TutorialStepEnum::OneLetterOnePoint);
 }
 
 void UpdateConsent() {}
@@ -54,7 +81,5 @@ bool IsConsentRequired()
 {
     return false;
 }
-
-void InitializeLeaderboard(const QString&) {}
 
 } // namespace Game::Neighbours

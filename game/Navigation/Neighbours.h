@@ -39,15 +39,6 @@ Steal LastStealOfPlayer();
 /// After the popin that explains one letter, one point has closed normally.
 void OneLetterOnePointSeen();
 
-/// After the player chose an avatar: the board's picture and the leaderboard's.
-void AvatarChanged();
-
-/// Refreshes an open profile popup.
-void RefreshProfile();
-
-/// False when no result popup is open.
-bool CollectResultBadge();
-
 /// Asks advertising to update the player's consent, when it runs.
 void UpdateConsent();
 
@@ -59,8 +50,5 @@ Platform::Subscription OnRewardedAdAvailable(std::function<void(bool)> listener)
 
 /// Whether advertising needs the player's consent, so that the options offer to change it.
 bool IsConsentRequired();
-
-/// Starts the leaderboard with the default name of the player's board.
-void InitializeLeaderboard(const QString& defaultLeaderboardName);
 
 } // namespace Game::Neighbours

@@ -1,5 +1,6 @@
 #include "game/UserData/UserStatisticsHelper.h"
 
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/UserData/StoredValues.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -38,11 +39,13 @@ const Band* FindBand(int level)
 
 int AddStartGamePlayerStat()
 {
+    Leaderboard::LeaderboardManager::Instance().ResetEndGameScoreAdded();
     return AddToCount(GamesStarted, 1);
 }
 
 void AddEndGamePlayerStat(AiLevel level, bool win)
 {
+    Leaderboard::LeaderboardManager::Instance().EndGame(win);
     AddToCount(GamesEnded, 1);
     if (const Band* band = FindBand(level))
         AddToCount(win ? band->Wins : band->Losses, 1);

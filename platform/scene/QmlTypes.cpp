@@ -3,6 +3,7 @@
 #include "platform/scene/Animator.h"
 #include "platform/scene/Button.h"
 #include "platform/scene/Panel.h"
+#include "platform/scene/RecyclingList.h"
 #include "platform/scene/SceneCanvas.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Texts.h"
@@ -25,8 +26,8 @@ void RegisterQmlEnums(const QMetaObject& owner, const char* name)
 
 void RegisterPlatformTypes()
 {
-    RegisterQmlTypes<Animator, Behaviour, Button, Panel, PointerArea, SceneCanvas, Timeline, TimelineDirector,
-                     TimelineTrack, Track>();
+    RegisterQmlTypes<Animator, Behaviour, Button, Panel, PointerArea, RecycledRow, RecyclingList, SceneCanvas, Timeline,
+                     TimelineDirector, TimelineTrack, Track>();
     RegisterQmlSingleton<Viewport>([]() -> Viewport& { return Stage::Instance().Viewport(); });
     RegisterQmlSingleton<Texts>(&Texts::Instance);
 }

@@ -1,6 +1,7 @@
 #include "platform/core/CommandLine.h"
 #include "platform/scene/QtSetup.h"
 #include "tests/support/scene/HeadlessApplication.h"
+#include "tools/drive/Soak.h"
 #include "tools/drive/Tour.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,9 @@ Runs the real game without a display.
 
   tour --language CODE [--dark] [--size WxH] [--only PREFIX] --out DIR
       Saves NAME.png of every screen, popup, popin and advertisement, or of those whose names start with PREFIX.
+  soak --seed S --matches N [--chaos] [--out DIR]
+      Plays N matches through pointer events, and checks after every step that the screen shows the engine's game.
+      With --chaos it also kills and relaunches the game. A broken invariant exits with 1 and a screenshot in DIR.
 )";
 
 int Run(std::vector<std::string> arguments)
@@ -22,6 +26,8 @@ int Run(std::vector<std::string> arguments)
     arguments.erase(arguments.begin());
     if (command == "tour")
         return Drive::RunTour(arguments);
+    if (command == "soak")
+        return Drive::RunSoak(arguments);
     throw Platform::UsageError("there is no command '" + command + "'");
 }
 

@@ -24,6 +24,10 @@ TourStops AllStops()
 {
     TourStops stops;
     AddShellStops(stops);
+    AddTrophyStops(stops);
+    AddPopupStops(stops);
+    AddAdStops(stops);
+    AddLeaderboardStops(stops);
     return stops;
 }
 

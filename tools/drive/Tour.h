@@ -17,6 +17,10 @@ using TourStops = std::vector<TourStop>;
 
 // Each feature adds its pictures.
 void AddShellStops(TourStops& stops);
+void AddTrophyStops(TourStops& stops);
+void AddPopupStops(TourStops& stops);
+void AddAdStops(TourStops& stops);
+void AddLeaderboardStops(TourStops& stops);
 
 int RunTour(const std::vector<std::string>& arguments);
 

@@ -4,7 +4,10 @@
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Neighbours.h"
+#include "game/Navigation/Popups/ProfilePopups.h"
+#include "game/Navigation/Popups/ResultPopup.h"
 #include "game/Navigation/TutorialView.h"
+#include "game/Runtime/GameboardController.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/Sounds/SoundManager.h"
 #include "game/UserData/UserStatisticsHelper.h"
@@ -49,6 +52,25 @@ void HandleOpenPopin(ActionIdEnum openActionId)
 void HandleClosePopin(PopinManager& popins)
 {
     popins.Spawn(popins.TryClosePopin());
+}
+
+void RefreshProfile()
+{
+    if (ProfilePopup* profile = ProfilePopup::Instance())
+        profile->UpdateData();
+}
+
+void SelectAvatar()
+{
+    // CONNECT leaderboard: LeaderboardManager::SetPlayerAvatar
+    With<GameboardController>(ActionIdEnum::SelectAvatar, &GameboardController::UpdateAvatarPlayer);
+    RefreshProfile();
+}
+
+void ResetStats()
+{
+    UserStatisticsHelper::ResetStats();
+    RefreshProfile();
 }
 
 /// The game is put away, and goes on running.
@@ -117,12 +139,12 @@ void PerformEffect(ActionIdEnum actionId)
     case ToggleSoundOn: return SetMuted(true);
     case ToggleSoundOff: return SetMuted(false);
 
-    case SelectAvatar: return Neighbours::AvatarChanged();
-    case ResetStats: UserStatisticsHelper::ResetStats(); return Neighbours::RefreshProfile();
+    case SelectAvatar: return Game::SelectAvatar();
+    case ResetStats: return Game::ResetStats();
     case ResultPopupCollectBadge:
-        if (!Neighbours::CollectResultBadge())
-            LogUnknown(actionId);
-        return;
+        if (ResultPopup* result = ResultPopup::Instance())
+            return result->Spawn(result->CollectBadge());
+        return LogUnknown(actionId);
 
     default: return ActionId::IsOpenPopin(actionId) ? HandleOpenPopin(actionId) : LogUnknown(actionId);
     }

@@ -1,15 +1,15 @@
 #include "game/Navigation/Managers/SceneManager.h"
 
 #include "game/Analytics/AnalyticsManager.h"
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
-#include "game/Navigation/Neighbours.h"
 
 namespace Game {
 
 void SceneManager::OnCreate()
 {
     AnalyticsManager::Instance().Initialize();
-    Neighbours::InitializeLeaderboard(defaultLeaderboardName_);
+    Leaderboard::LeaderboardManager::Instance().Initialize(defaultLeaderboardName_.toStdString());
 }
 
 void SceneManager::OnStart()

@@ -1,0 +1,121 @@
+import QtQuick
+import Pelko
+import "../kit"
+
+// The leaderboard: the player's group in the running period, or the result of the last one, with the player's row
+// always in view.
+LeaderboardScreenController {
+    id: screen
+    objectName: "Leaderboard"
+
+    viewIn: frame.viewIn
+    viewOut: frame.viewOut
+    leaderboardListPirel: pirel
+    viewport: viewport
+    loadingErrorMessage: loadingError
+    maintenanceErrorMessage: maintenance
+    noMoreResultMessage: noMoreResult
+
+    ScreenFrame {
+        id: frame
+        titleId: "leaderboard.title"
+
+        Label {
+            id: countdown
+            objectName: "Countdown"
+            y: 148
+            width: parent.width
+            height: 56
+            size: Theme.smallSize
+            bold: false
+            color: Theme.softText
+        }
+
+        LeaderboardTimer {
+            text: countdown
+            timerMinutesLocalizedString: "leaderboard.timer.minutes"
+            timerHoursLocalizedString: "leaderboard.timer.hours"
+            timerDaysLocalizedString: "leaderboard.timer.days"
+            timerEndedLocalizedString: "leaderboard.timer.ended"
+        }
+
+        Item {
+            id: viewport
+            objectName: "Viewport"
+            x: 48
+            y: 232
+            width: parent.width - 2 * x
+            height: parent.height - y - 48
+
+            ListView {
+                id: listView
+                objectName: "List"
+                anchors.fill: parent
+                clip: true
+                spacing: 16
+                reuseItems: true
+                cacheBuffer: 0
+                boundsBehavior: Flickable.StopAtBounds
+                model: pirel.rows
+
+                delegate: LeaderboardRow {
+                    required property var model
+
+                    width: listView.width
+                    rank: model.rank
+                    score: model.score
+                    displayName: model.displayName
+                    avatar: model.avatar
+                    isActualUser: model.isActualUser
+                    // The pinned copy stands in for the player's own row.
+                    opacity: model.isSticky ? 0 : 1
+                    list: pirel
+                }
+            }
+
+            LeaderboardRow {
+                id: pinned
+                objectName: "PinnedRow"
+                width: listView.width
+                visible: false
+                list: pirel
+            }
+
+            LeaderboardListPirel {
+                id: pirel
+                listView: listView
+                pinnedRow: pinned
+            }
+        }
+
+        Paragraph {
+            id: loadingError
+            objectName: "LoadingErrorMessage"
+            y: 700
+            x: 90
+            width: parent.width - 2 * x
+            visible: false
+            textId: "leaderboard.error.loading"
+        }
+
+        Paragraph {
+            id: maintenance
+            objectName: "MaintenanceMessage"
+            y: 700
+            x: 90
+            width: parent.width - 2 * x
+            visible: false
+            textId: "leaderboard.error.maintenance"
+        }
+
+        Paragraph {
+            id: noMoreResult
+            objectName: "NoMoreResultMessage"
+            y: 700
+            x: 90
+            width: parent.width - 2 * x
+            visible: false
+            textId: "leaderboard.error.noMoreResult"
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+StarLesson {
+    titleId: "popup.getStarVortexAI.title"
+    textId: "popup.getStarVortexAI"
+    byPlayer: false
+    withVortex: true
+}

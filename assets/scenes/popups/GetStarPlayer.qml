@@ -1,0 +1,8 @@
+import QtQuick
+
+StarLesson {
+    titleId: "popup.getStarPlayer.title"
+    textId: "popup.getStarPlayer"
+    byPlayer: true
+    withVortex: false
+}

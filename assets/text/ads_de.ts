@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="ads.tag">
+        <source>Tip</source>
+        <translation>Tipp</translation>
+    </message>
+    <message id="ads.banner">
+        <source>Tip: {0}</source>
+        <translation>Tipp: {0}</translation>
+    </message>
+    <message id="ads.interstitial.title">
+        <source>A tip from Pelko</source>
+        <translation>Ein Tipp von Pelko</translation>
+    </message>
+    <message id="ads.rewarded.title">
+        <source>Your reward is coming</source>
+        <translation>Deine Belohnung kommt</translation>
+    </message>
+    <message id="ads.rewarded.earned">
+        <source>Reward earned!</source>
+        <translation>Belohnung verdient!</translation>
+    </message>
+    <message id="ads.rewarded.leave">
+        <source>Leave without reward</source>
+        <translation>Ohne Belohnung gehen</translation>
+    </message>
+    <message id="ads.rewarded.collect">
+        <source>Collect</source>
+        <translation>Abholen</translation>
+    </message>
+    <message id="ads.consent.tag">
+        <source>Privacy</source>
+        <translation>Datenschutz</translation>
+    </message>
+    <message id="ads.consent.title">
+        <source>Your choice</source>
+        <translation>Deine Wahl</translation>
+    </message>
+    <message id="ads.consent.text">
+        <source>Between games, Pelko shows tips where advertisements would be. May they be chosen from how you play?</source>
+        <translation>Zwischen den Partien zeigt Pelko Tipps an, wo sonst Werbung wäre. Dürfen sie nach deiner Spielweise ausgewählt werden?</translation>
+    </message>
+    <message id="ads.consent.later">
+        <source>Nothing leaves this device. You can change your choice in the options.</source>
+        <translation>Nichts verlässt dieses Gerät. Du kannst deine Wahl in den Optionen ändern.</translation>
+    </message>
+    <message id="ads.consent.accept">
+        <source>Accept</source>
+        <translation>Zustimmen</translation>
+    </message>
+    <message id="ads.consent.refuse">
+        <source>Refuse</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message id="ads.tip.0">
+        <source>a vortex turns your stars into points</source>
+        <translation>ein Wirbel macht deine Sterne zu Punkten</translation>
+    </message>
+    <message id="ads.tip.1">
+        <source>place a letter beside your rival's to steal them</source>
+        <translation>leg einen Buchstaben neben die des Gegners, um sie zu stehlen</translation>
+    </message>
+    <message id="ads.tip.2">
+        <source>each stolen letter costs your rival a point</source>
+        <translation>jeder gestohlene Buchstabe kostet den Gegner einen Punkt</translation>
+    </message>
+    <message id="ads.tip.3">
+        <source>cover a star to add to your bonus</source>
+        <translation>besetze einen Stern, um deinen Bonus zu erhöhen</translation>
+    </message>
+    <message id="ads.tip.4">
+        <source>the first to 25 points wins</source>
+        <translation>wer zuerst 25 Punkte hat, gewinnt</translation>
+    </message>
+    <message id="ads.tip.5">
+        <source>stuck? A suggested word shows you a move</source>
+        <translation>keine Idee? Ein Wortvorschlag zeigt dir einen Zug</translation>
+    </message>
+    <message id="ads.tip.6">
+        <source>the word gauge tells how good your move is</source>
+        <translation>das Wortbarometer zeigt, wie gut dein Zug ist</translation>
+    </message>
+    <message id="ads.tip.7">
+        <source>rewind takes back the last two moves</source>
+        <translation>Zurückspulen nimmt die letzten zwei Züge zurück</translation>
+    </message>
+    <message id="ads.tip.8">
+        <source>after two passes, the rack is dealt again</source>
+        <translation>nach zwei Pässen wird die Bank neu verteilt</translation>
+    </message>
+    <message id="ads.tip.9">
+        <source>long words lay more letters and score more</source>
+        <translation>lange Wörter legen mehr Buchstaben und bringen mehr</translation>
+    </message>
+    <message id="ads.tip.10">
+        <source>a stolen run can be stolen back, so guard it</source>
+        <translation>eine gestohlene Reihe kann zurückerobert werden</translation>
+    </message>
+    <message id="ads.tip.11">
+        <source>win games to earn cups and climb the badges</source>
+        <translation>gewinne Partien für Pokale und neue Abzeichen</translation>
+    </message>
+</context>
+</TS>

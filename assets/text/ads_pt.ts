@@ -1,0 +1,107 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="ads.tag">
+        <source>Tip</source>
+        <translation>Dica</translation>
+    </message>
+    <message id="ads.banner">
+        <source>Tip: {0}</source>
+        <translation>Dica: {0}</translation>
+    </message>
+    <message id="ads.interstitial.title">
+        <source>A tip from Pelko</source>
+        <translation>Uma dica do Pelko</translation>
+    </message>
+    <message id="ads.rewarded.title">
+        <source>Your reward is coming</source>
+        <translation>Sua recompensa está chegando</translation>
+    </message>
+    <message id="ads.rewarded.earned">
+        <source>Reward earned!</source>
+        <translation>Recompensa ganha!</translation>
+    </message>
+    <message id="ads.rewarded.leave">
+        <source>Leave without reward</source>
+        <translation>Sair sem recompensa</translation>
+    </message>
+    <message id="ads.rewarded.collect">
+        <source>Collect</source>
+        <translation>Receber</translation>
+    </message>
+    <message id="ads.consent.tag">
+        <source>Privacy</source>
+        <translation>Privacidade</translation>
+    </message>
+    <message id="ads.consent.title">
+        <source>Your choice</source>
+        <translation>Sua escolha</translation>
+    </message>
+    <message id="ads.consent.text">
+        <source>Between games, Pelko shows tips where advertisements would be. May they be chosen from how you play?</source>
+        <translation>Entre as partidas, o Pelko mostra dicas no lugar dos anúncios. Elas podem ser escolhidas pelo seu jeito de jogar?</translation>
+    </message>
+    <message id="ads.consent.later">
+        <source>Nothing leaves this device. You can change your choice in the options.</source>
+        <translation>Nada sai deste aparelho. Você pode mudar sua escolha nas opções.</translation>
+    </message>
+    <message id="ads.consent.accept">
+        <source>Accept</source>
+        <translation>Aceitar</translation>
+    </message>
+    <message id="ads.consent.refuse">
+        <source>Refuse</source>
+        <translation>Recusar</translation>
+    </message>
+    <message id="ads.tip.0">
+        <source>a vortex turns your stars into points</source>
+        <translation>um vórtice transforma suas estrelas em pontos</translation>
+    </message>
+    <message id="ads.tip.1">
+        <source>place a letter beside your rival's to steal them</source>
+        <translation>coloque uma letra ao lado das do rival para roubá-las</translation>
+    </message>
+    <message id="ads.tip.2">
+        <source>each stolen letter costs your rival a point</source>
+        <translation>cada letra roubada custa um ponto ao rival</translation>
+    </message>
+    <message id="ads.tip.3">
+        <source>cover a star to add to your bonus</source>
+        <translation>cubra uma estrela para aumentar seu bônus</translation>
+    </message>
+    <message id="ads.tip.4">
+        <source>the first to 25 points wins</source>
+        <translation>quem chegar primeiro a 25 pontos vence</translation>
+    </message>
+    <message id="ads.tip.5">
+        <source>stuck? A suggested word shows you a move</source>
+        <translation>sem ideias? Uma palavra sugerida mostra uma jogada</translation>
+    </message>
+    <message id="ads.tip.6">
+        <source>the word gauge tells how good your move is</source>
+        <translation>o medidor de palavras mostra se sua jogada é boa</translation>
+    </message>
+    <message id="ads.tip.7">
+        <source>rewind takes back the last two moves</source>
+        <translation>voltar desfaz as duas últimas jogadas</translation>
+    </message>
+    <message id="ads.tip.8">
+        <source>after two passes, the rack is dealt again</source>
+        <translation>depois de dois passes, o suporte é distribuído de novo</translation>
+    </message>
+    <message id="ads.tip.9">
+        <source>long words lay more letters and score more</source>
+        <translation>palavras longas colocam mais letras e valem mais</translation>
+    </message>
+    <message id="ads.tip.10">
+        <source>a stolen run can be stolen back, so guard it</source>
+        <translation>uma sequência roubada pode ser retomada: proteja-a</translation>
+    </message>
+    <message id="ads.tip.11">
+        <source>win games to earn cups and climb the badges</source>
+        <translation>vença partidas para ganhar taças e subir nas insígnias</translation>
+    </message>
+</context>
+</TS>

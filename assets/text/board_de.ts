@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="board.play">
+        <source>Play</source>
+        <translation>Legen</translation>
+    </message>
+    <message id="board.pass">
+        <source>Pass</source>
+        <translation>Passen</translation>
+    </message>
+    <message id="board.confirmPass">
+        <source>Pass?</source>
+        <translation>Passen?</translation>
+    </message>
+    <message id="board.wait">
+        <source>Wait…</source>
+        <translation>Warte…</translation>
+    </message>
+    <message id="board.yourTurn">
+        <source>Your turn: drag letters onto the board</source>
+        <translation>Du bist dran: zieh Buchstaben aufs Brett</translation>
+    </message>
+    <message id="board.aiTurn">
+        <source>Your opponent is thinking…</source>
+        <translation>Dein Gegner überlegt…</translation>
+    </message>
+    <message id="board.wordScore">
+        <source>This word scores {0} points</source>
+        <translation>Dieses Wort bringt {0} Punkte</translation>
+    </message>
+    <message id="board.placeAtLeastTwoLetters">
+        <source>Place at least two letters</source>
+        <translation>Lege mindestens zwei Buchstaben</translation>
+    </message>
+    <message id="board.placeALetterAtTheCenter">
+        <source>The first word must cover the centre</source>
+        <translation>Das erste Wort muss die Mitte bedecken</translation>
+    </message>
+    <message id="board.invalidPlacement">
+        <source>Letters must touch, with no gap</source>
+        <translation>Die Buchstaben müssen ohne Lücke anliegen</translation>
+    </message>
+    <message id="board.invalidAlignment">
+        <source>Place letters in one row or one column</source>
+        <translation>Lege die Buchstaben in eine Reihe oder Spalte</translation>
+    </message>
+    <message id="board.invalidWord">
+        <source>“{0}” is not a word</source>
+        <translation>„{0}“ ist kein Wort</translation>
+    </message>
+    <message id="board.passYourTurn">
+        <source>Tap again to pass your turn</source>
+        <translation>Tippe noch einmal, um zu passen</translation>
+    </message>
+    <message id="board.victory">
+        <source>Win!</source>
+        <translation>Sieg!</translation>
+    </message>
+    <message id="board.engineFailed">
+        <source>The words of this language could not be read. Please reinstall the game.</source>
+        <translation>Die Wörter dieser Sprache konnten nicht gelesen werden. Bitte installiere das Spiel neu.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="board.play">
+        <source>Play</source>
+        <translation>Play</translation>
+    </message>
+    <message id="board.pass">
+        <source>Pass</source>
+        <translation>Pass</translation>
+    </message>
+    <message id="board.confirmPass">
+        <source>Pass?</source>
+        <translation>Pass?</translation>
+    </message>
+    <message id="board.wait">
+        <source>Wait…</source>
+        <translation>Wait…</translation>
+    </message>
+    <message id="board.yourTurn">
+        <source>Your turn: drag letters onto the board</source>
+        <translation>Your turn: drag letters onto the board</translation>
+    </message>
+    <message id="board.aiTurn">
+        <source>Your opponent is thinking…</source>
+        <translation>Your opponent is thinking…</translation>
+    </message>
+    <message id="board.wordScore">
+        <source>This word scores {0} points</source>
+        <translation>This word scores {0} points</translation>
+    </message>
+    <message id="board.placeAtLeastTwoLetters">
+        <source>Place at least two letters</source>
+        <translation>Place at least two letters</translation>
+    </message>
+    <message id="board.placeALetterAtTheCenter">
+        <source>The first word must cover the centre</source>
+        <translation>The first word must cover the centre</translation>
+    </message>
+    <message id="board.invalidPlacement">
+        <source>Letters must touch, with no gap</source>
+        <translation>Letters must touch, with no gap</translation>
+    </message>
+    <message id="board.invalidAlignment">
+        <source>Place letters in one row or one column</source>
+        <translation>Place letters in one row or one column</translation>
+    </message>
+    <message id="board.invalidWord">
+        <source>“{0}” is not a word</source>
+        <translation>“{0}” is not a word</translation>
+    </message>
+    <message id="board.passYourTurn">
+        <source>Tap again to pass your turn</source>
+        <translation>Tap again to pass your turn</translation>
+    </message>
+    <message id="board.victory">
+        <source>Win!</source>
+        <translation>Win!</translation>
+    </message>
+    <message id="board.engineFailed">
+        <source>The words of this language could not be read. Please reinstall the game.</source>
+        <translation>The words of this language could not be read. Please reinstall the game.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,67 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="board.play">
+        <source>Play</source>
+        <translation>Jouer</translation>
+    </message>
+    <message id="board.pass">
+        <source>Pass</source>
+        <translation>Passer</translation>
+    </message>
+    <message id="board.confirmPass">
+        <source>Pass?</source>
+        <translation>Passer ?</translation>
+    </message>
+    <message id="board.wait">
+        <source>Wait…</source>
+        <translation>Patience…</translation>
+    </message>
+    <message id="board.yourTurn">
+        <source>Your turn: drag letters onto the board</source>
+        <translation>À toi : glisse des lettres sur le plateau</translation>
+    </message>
+    <message id="board.aiTurn">
+        <source>Your opponent is thinking…</source>
+        <translation>Ton adversaire réfléchit…</translation>
+    </message>
+    <message id="board.wordScore">
+        <source>This word scores {0} points</source>
+        <translation>Ce mot rapporte {0} points</translation>
+    </message>
+    <message id="board.placeAtLeastTwoLetters">
+        <source>Place at least two letters</source>
+        <translation>Pose au moins deux lettres</translation>
+    </message>
+    <message id="board.placeALetterAtTheCenter">
+        <source>The first word must cover the centre</source>
+        <translation>Le premier mot doit couvrir le centre</translation>
+    </message>
+    <message id="board.invalidPlacement">
+        <source>Letters must touch, with no gap</source>
+        <translation>Les lettres doivent se toucher, sans trou</translation>
+    </message>
+    <message id="board.invalidAlignment">
+        <source>Place letters in one row or one column</source>
+        <translation>Pose les lettres sur une ligne ou une colonne</translation>
+    </message>
+    <message id="board.invalidWord">
+        <source>“{0}” is not a word</source>
+        <translation>« {0} » n'est pas un mot</translation>
+    </message>
+    <message id="board.passYourTurn">
+        <source>Tap again to pass your turn</source>
+        <translation>Touche encore pour passer ton tour</translation>
+    </message>
+    <message id="board.victory">
+        <source>Win!</source>
+        <translation>Gagné !</translation>
+    </message>
+    <message id="board.engineFailed">
+        <source>The words of this language could not be read. Please reinstall the game.</source>
+        <translation>Les mots de cette langue n'ont pas pu être lus. Réinstalle le jeu.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,285 @@
+#pragma once
+
+#include "engine/EngineConfiguration.h"
+#include "engine/IEngineService.h"
+#include "game/Analytics/AnalyticsManager.h"
+#include "game/Navigation/Enums/PopupEntityId.h"
+#include "game/Navigation/Structs/OperationToken.h"
+#include "game/Navigation/ViewExposer.h"
+#include "game/Runtime/Structs/CurrentGameElo.h"
+#include "game/Runtime/TutorialStep.h"
+
+#include <QPointer>
+
+namespace Game::Runtime {
+
+namespace Rack {
+class BoardLettersBuilder;
+class LetterObject;
+class RackLettersBuilder;
+} // namespace Rack
+
+class GridAnimation;
+class MoveChoreographer;
+class PendingMoveFeedback;
+class RewardedHelps;
+class RewindChoreographer;
+class ScoreAnimator;
+class TurnWidgets;
+
+/// What the screen shows of one game snapshot. The default has zero scores, and no board or rack.
+struct GameVisualInformation {
+    Pelko::Engine::Score PlayerScore;
+    Pelko::Engine::Score AiScore;
+    const Pelko::Engine::IBoard* Board = nullptr;
+    const Pelko::Engine::IRack* Rack = nullptr;
+
+    static GameVisualInformation FromGame(const Pelko::Engine::IGame& game);
+
+    /// The state before the move that led to the game.
+    static GameVisualInformation FromLastGame(const Pelko::Engine::IPlayedMove& move);
+};
+
+enum class LoadGameResultEnum { Failed = 0, PlayerTurn = 1, AiTurn = 2, AiTurnReplay = 3 };
+
+/// The board screen: one match against the computer, from its start or its saved state to its end.
+///
+/// It owns the engine and the current game, and is the engine's only client. The popups, popins, buttons and the
+/// action bus call the operations below; the choreography, the feedback of a pending move, the helps and the rewind
+/// belong to collaborators that it owns. Everything runs on the main thread, in the scope of this behaviour: work that
+/// a closing popup starts here survives the popup.
+class GameboardController : public ViewExposer {
+    Q_OBJECT
+    Q_MOC_INCLUDE("game/Runtime/GridAnimation.h")
+    Q_MOC_INCLUDE("game/Runtime/Rack/BoardLettersBuilder.h")
+    Q_MOC_INCLUDE("game/Runtime/Rack/RackLettersBuilder.h")
+    Q_MOC_INCLUDE("game/Runtime/ScoreAnimator.h")
+    Q_MOC_INCLUDE("game/Runtime/TurnWidgets.h")
+    Q_PROPERTY(Playables::PlayableAssetData* gameViewIn MEMBER gameViewIn_ REQUIRED)
+    Q_PROPERTY(Game::Runtime::Rack::RackLettersBuilder* rackBuilder MEMBER rackBuilder_ REQUIRED)
+    Q_PROPERTY(Game::Runtime::Rack::BoardLettersBuilder* boardBuilder MEMBER boardBuilder_ REQUIRED)
+    Q_PROPERTY(Game::Runtime::ScoreAnimator* playerScoreAnimator MEMBER playerScoreAnimator_ REQUIRED)
+    Q_PROPERTY(Game::Runtime::ScoreAnimator* aiScoreAnimator MEMBER aiScoreAnimator_ REQUIRED)
+    Q_PROPERTY(Game::Runtime::GridAnimation* gridAnimation MEMBER gridAnimation_ REQUIRED)
+    Q_PROPERTY(Game::Runtime::TurnWidgets* widgets MEMBER widgets_ REQUIRED)
+    Q_PROPERTY(QQuickItem* letterPoolParent MEMBER letterPoolParent_ REQUIRED)
+    Q_PROPERTY(QQuickItem* draggedLettersRoot MEMBER draggedLettersRoot_ REQUIRED)
+    Q_PROPERTY(QQuickItem* gameInteraction MEMBER gameInteraction_ REQUIRED)
+    /// Half the size of a lifted letter.
+    Q_PROPERTY(QSizeF baseRackSize MEMBER baseRackSize_)
+    Q_PROPERTY(double letterAppearDuration MEMBER letterAppearDuration_)
+    Q_PROPERTY(double delayBetweenLetterAnimation MEMBER delayBetweenLetterAnimation_)
+    Q_PROPERTY(double letterDestroyDuration MEMBER letterDestroyDuration_)
+    Q_PROPERTY(double letterRackToBoardDuration MEMBER letterRackToBoardDuration_)
+    Q_PROPERTY(double fancyLetterRackToBoardDuration MEMBER fancyLetterRackToBoardDuration_)
+    Q_PROPERTY(double letterShuffleDuration MEMBER letterShuffleDuration_)
+    Q_PROPERTY(double delayBeforeAiTurn MEMBER delayBeforeAiTurn_)
+    Q_PROPERTY(double starDelayFraction MEMBER starDelayFraction_)
+    Q_PROPERTY(double delayBeforeVortex MEMBER delayBeforeVortex_)
+    /// The screen's own state, for the scene to show.
+    Q_PROPERTY(bool isPlayerTurn READ IsPlayerTurn NOTIFY turnChanged)
+    Q_PROPERTY(bool isThinking READ IsThinking NOTIFY thinkingChanged)
+    Q_PROPERTY(bool engineFailed READ EngineFailed NOTIFY engineFailedChanged)
+
+public:
+    using Elo = Pelko::Engine::Elo;
+    using AiLevel = Pelko::Engine::AiLevel;
+    using IGame = Pelko::Engine::IGame;
+    using PendingLetter = Pelko::Engine::PendingLetter;
+    using PlayerIndex = Pelko::Engine::PlayerIndex;
+
+    static constexpr int InitialPoolCapacity = 64;
+    static constexpr int BigScoreMinimumValue = 3;
+    static constexpr double RewindFactor = 0.66;
+    static constexpr float TooltipOffset = 18;
+    static constexpr const char* SuggestRewardedKey = "SuggestWord";
+    static constexpr const char* WordGaugeRewardedKey = "WordGauge";
+    static constexpr const char* RewindRewardedKey = "Rewind";
+    struct CellPosition {
+        int X = 0;
+        int Y = 0;
+        bool operator==(const CellPosition&) const = default;
+    };
+    static constexpr CellPosition DefaultVortexCell{4, 4};
+
+    /// The controller of the loaded board scene, or null once it is gone.
+    static GameboardController* Instance();
+    static bool HasInstance() { return Instance() != nullptr; }
+
+    GameboardController();
+    ~GameboardController() override;
+
+    // What popups, popins, input and buttons read.
+
+    /// The current game, or null before the first match is ready.
+    const IGame* CurrentGame() const { return currentGame_.get(); }
+    bool IsWaitingForPlayer() const { return isWaitingForPlayer_; }
+    bool IsDragging() const;
+    bool CanCreateNewGame() const { return canCreateNewGame_; }
+    int StolenLettersCount() const { return stolenLettersCount_; }
+    /// The engine's band for the current Elo; level 0 before the engine exists.
+    AiLevel GetAiLevel() const;
+    Elo CurrentElo() const { return currentElo_; }
+    const Structs::CurrentGameElo& CurrentGameElo() const { return currentGameElo_; }
+    const Pelko::Engine::AiConfigurationSO& AiConfiguration() const { return engineConfiguration_.Ai; }
+    const Pelko::Engine::EngineDataSO& CurrentEngineData() const { return currentEngineData_; }
+    /// The engine, once it is made.
+    Pelko::Engine::IEngineService* Service() const { return service_.get(); }
+    bool IsPlayerTurn() const { return playerIndex_ == PlayerIndex::One; }
+    bool IsThinking() const { return isThinking_; }
+    bool EngineFailed() const { return engineFailed_; }
+
+    // The match, for the popups and the action bus. The tasks run in this behaviour's scope: await them through
+    // `Own`, or start them with `Spawn`.
+
+    /// Sets up and opens a match. `isViewIn` plays the board's entrance as well.
+    Platform::Task<> StartNewGame(bool isViewIn);
+
+    /// Clears the board and the rack for a new match.
+    Platform::Task<> RestartGame();
+
+    /// Abandons the match. With `cancelDefeat`, a rewarded advertisement cancelled the defeat: no loss is counted.
+    void CancelGame(bool cancelDefeat);
+
+    void TutorialStepCompleted(TutorialStepEnum step);
+
+    /// Opens a tutorial popup while an animation holds the input blocker under `token`, and lifts the blocker while
+    /// the popup is open.
+    Platform::Task<> OpenTutorial(PopupEntityId popup, OperationToken token);
+
+    /// The play button: plays the pending letters, or passes on a second tap.
+    void PlayOrPass();
+    void CancelPass();
+    void SuggestWord();
+    void SuggestWordDisabled();
+    void ActivateWordGauge();
+    void RewindLastMove();
+    Platform::Task<> ShuffleOrBringBackLetters();
+    void UpdateAvatarPlayer();
+    void ChangeAvatarAi();
+
+    /// Ends a drag in progress without dropping the letter.
+    void ResetDraggedLetter();
+
+    /// Sets the player's Elo; only for trying the bands by hand.
+    void SetDebugElo(int elo);
+
+    /// A short id of the engine data's tutorial.
+    std::string GetTutorialId();
+
+    // What the letter views call back.
+
+    /// A letter landed on, or left, the board.
+    void ValidateBoardLetters();
+    void SwapRackLetters(int a, int b);
+    void SaveGameState(bool withRewind);
+
+    Rack::LetterObject* GetPooledLetter();
+    void FreeLetterToPool(Rack::LetterObject* letter);
+
+    /// Raised at the end of `RestartGame`.
+    Platform::Event<> OnGameboardViewOutCompletedEvent;
+
+Q_SIGNALS:
+    void turnChanged();
+    void thinkingChanged();
+    void engineFailedChanged();
+
+protected:
+    void OnCreate() override;
+    void OnStart() override;
+    void OnDestroy() override;
+
+private:
+    friend class MoveChoreographer;
+    friend class PendingMoveFeedback;
+    friend class RewardedHelps;
+    friend class RewindChoreographer;
+
+    // Start-up and the saved match.
+    Platform::Task<> RunStartup();
+    Platform::Task<> CreateEngineService();
+    Platform::Task<> Startup(bool isViewIn, bool replayAiTurn);
+    Platform::Task<std::pair<LoadGameResultEnum, GameVisualInformation>> LoadGame(bool isViewIn, bool replayAiTurn);
+    void LoadBoard(const Pelko::Engine::IBoard& board);
+    void ClearSavedGameState();
+    void SetCurrentGame(std::unique_ptr<IGame> game);
+    void AddLetterToPool();
+    Platform::Task<> ViewIn(bool isViewIn, const Pelko::Engine::IRack* rack = nullptr);
+    Platform::Task<> PlayView(GameboardViewStateEnum animatedViewState);
+    /// After an error: the screen shows the current game again, and the side to move goes on.
+    Platform::Task<> Recover(std::exception_ptr error);
+
+    // A new match.
+    void PrepareNewGame();
+    void UpdateAiLevel();
+    void SetRandomElo(AiLevel level);
+    void LoadAvatarAi();
+    void MarkAdvertisingReady();
+
+    // The computer's turn and the end of a match.
+    Platform::Task<> PlayAITurn(bool isFirstTurn);
+    Platform::Task<> PlayAITurn(bool isFirstTurn, GameVisualInformation before, bool isReplay);
+    Platform::Task<> ReplayAITurn(GameVisualInformation before);
+    /// Records the end in its order, and flushes it with the clearing of the saved match.
+    void RecordEndOfMatch(bool isWin, AiLevel level);
+    Platform::Task<> FinishMatch();
+    void SendAnalyticsEndGame(AnalyticsManager::EndGameStatus status);
+    Elo BandElo() const;
+
+    // The player's move.
+    Platform::Task<> PlayOrPassAsync();
+    Platform::Task<> PlayPendingLetters(std::vector<PendingLetter> pendingLetters, OperationToken token);
+    Platform::Task<> Pass();
+    void SetPlayerIndex(PlayerIndex index);
+    void SetThinking(bool thinking);
+
+    // Settings.
+    Playables::PlayableAssetData* gameViewIn_ = nullptr;
+    Rack::RackLettersBuilder* rackBuilder_ = nullptr;
+    Rack::BoardLettersBuilder* boardBuilder_ = nullptr;
+    ScoreAnimator* playerScoreAnimator_ = nullptr;
+    ScoreAnimator* aiScoreAnimator_ = nullptr;
+    GridAnimation* gridAnimation_ = nullptr;
+    TurnWidgets* widgets_ = nullptr;
+    QQuickItem* letterPoolParent_ = nullptr;
+    QQuickItem* draggedLettersRoot_ = nullptr;
+    QQuickItem* gameInteraction_ = nullptr;
+    QSizeF baseRackSize_{68, 68};
+    double letterAppearDuration_ = 0.12;
+    double delayBetweenLetterAnimation_ = 0.06;
+    double letterDestroyDuration_ = 0.25;
+    double letterRackToBoardDuration_ = 0.2;
+    double fancyLetterRackToBoardDuration_ = 0.2;
+    double letterShuffleDuration_ = 0.5;
+    double delayBeforeAiTurn_ = 0.5;
+    double starDelayFraction_ = 0.5;
+    double delayBeforeVortex_ = 1.0;
+
+    // State.
+    Pelko::Engine::EngineConfiguration engineConfiguration_;
+    Pelko::Engine::EngineDataSO currentEngineData_;
+    std::unique_ptr<Pelko::Engine::IEngineService> service_;
+    std::unique_ptr<IGame> currentGame_;
+    PlayerIndex playerIndex_ = PlayerIndex::One;
+    Elo currentElo_{150};
+    Structs::CurrentGameElo currentGameElo_;
+    bool isWaitingForPlayer_ = false;
+    bool canCreateNewGame_ = true;
+    bool isThinking_ = false;
+    bool engineFailed_ = false;
+    bool isPassArmed_ = false;
+    int stolenLettersCount_ = 0;
+    std::string tutorialId_;
+    std::vector<QPointer<Rack::LetterObject>> pooledLetters_;
+    std::unique_ptr<PendingMoveFeedback> feedback_;
+    std::unique_ptr<MoveChoreographer> choreographer_;
+    std::unique_ptr<RewardedHelps> helps_;
+    std::unique_ptr<RewindChoreographer> rewind_;
+};
+
+} // namespace Game::Runtime
+
+namespace Game {
+using Runtime::GameboardController;
+}

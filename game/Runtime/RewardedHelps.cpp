@@ -1,0 +1,311 @@
+#include "game/Runtime/RewardedHelps.h"
+
+#include "game/Ads/AdsManager.h"
+#include "game/Navigation/Managers/ActionManager.h"
+#include "game/Navigation/Managers/NavigationManager.h"
+#include "game/Runtime/BlockerToken.h"
+#include "game/Runtime/MoveChoreographer.h"
+#include "game/Runtime/PendingMoveFeedback.h"
+#include "game/Runtime/Rack/RackLettersBuilder.h"
+#include "game/Runtime/RewindChoreographer.h"
+#include "game/Runtime/TurnWidgets.h"
+#include "game/UserData/UserDataHelper.h"
+#include "platform/core/Log.h"
+#include "platform/core/ScopeExit.h"
+#include "platform/core/Waits.h"
+
+namespace Game::Runtime {
+
+using namespace Platform;
+using namespace Pelko::Engine;
+using Currency = AnalyticsManager::Currency;
+using Reason = AnalyticsManager::Reason;
+
+namespace {
+
+void LogMisuse(const char* message)
+{
+    Log::Exception(InvalidOperationException(message));
+}
+
+void OpenPopup(PopupEntityId popup)
+{
+    if (NavigationManager* navigation = NavigationManager::Instance())
+        navigation->Open(popup);
+}
+
+/// With no orchestrator there is no advertisement to show.
+Task<bool> ShowRewardedAd(const char* placement)
+{
+    AdsManager* ads = AdsManager::Instance();
+    if (!ads)
+        co_return false;
+    co_return co_await ads->ShowRewardedAdAsync(placement);
+}
+
+} // namespace
+
+bool RewardedHelps::IsRewardedAdAvailable()
+{
+    const AdsManager* ads = AdsManager::Instance();
+    return ads && ads->IsRewardedAdAvailable();
+}
+
+// The suggested word.
+
+void RewardedHelps::SuggestWord()
+{
+    if (!c_.currentGame_)
+        return LogMisuse("Cannot suggest word on null game");
+    if (!c_.rackBuilder_->IsFull())
+        return LogMisuse("Cannot suggest word if the rack is not full");
+    c_.Spawn(BringBackLettersAndSuggestWord());
+}
+
+void RewardedHelps::SuggestWordDisabled()
+{
+    if (wasWordSuggested_)
+        return;
+    if (!c_.currentGame_)
+        return LogMisuse("Cannot suggest word on null game");
+    if (!c_.rackBuilder_->IsFull())
+        return LogMisuse("Cannot suggest word if the rack is not full");
+    if (UserDataHelper::GetSuggestionCount() > 0 || IsRewardedAdAvailable()) {
+        c_.Spawn(BringBackLettersAndSuggestWord());
+        return;
+    }
+    AnalyticsManager::Instance().RewardedOpportunityMissed(GameboardController::SuggestRewardedKey);
+    ActionManager::Instance().RaiseAction(ActionIdEnum::OpenSuggestWordNoAdPopin);
+}
+
+Task<> RewardedHelps::BringBackLettersAndSuggestWord()
+{
+    co_await c_.choreographer_->BringBackLetters();
+    if (UserDataHelper::GetSuggestionCount() > 0) {
+        UserDataHelper::UseSuggestion();
+        co_await GetSuggestedWord();
+    } else if (!IsRewardedAdAvailable()) {
+        AnalyticsManager::Instance().RewardedOpportunityMissed(GameboardController::SuggestRewardedKey);
+        OpenPopup(PopupEntityId::ErrorNoAd);
+    } else {
+        co_await ShowSuggestedWordRewarded();
+    }
+}
+
+Task<> RewardedHelps::ShowSuggestedWordRewarded()
+{
+    bool earned = false;
+    {
+        const FlagGuard busy(c_.canCreateNewGame_, false);
+        earned = co_await ShowRewardedAd(GameboardController::SuggestRewardedKey);
+    }
+    if (earned) {
+        AnalyticsManager::Instance().VirtualCurrency(Currency::SuggestedWord, Reason::UseRewarded, -1, 0, false);
+        c_.Spawn(GetSuggestedWord());
+    }
+}
+
+Task<> RewardedHelps::GetSuggestedWord()
+{
+    c_.isWaitingForPlayer_ = false;
+    c_.canCreateNewGame_ = false;
+    wasWordSuggested_ = true;
+    SetRewardedButtonsState();
+    const ScopeExit done([this] {
+        c_.isWaitingForPlayer_ = true;
+        c_.canCreateNewGame_ = true;
+    });
+    const BlockerToken block("SuggestedWord");
+    c_.widgets_->SetSuggestSpinner(true);
+    const PendingLetters suggestion = co_await c_.service_->Suggest(*c_.currentGame_);
+    c_.widgets_->SetSuggestSpinner(false);
+    if (suggestion.Count() == 0) {
+        ActionManager::Instance().RaiseAction(ActionIdEnum::OpenSuggestWordNoSuggestionPopin);
+        co_return;
+    }
+    co_await c_.choreographer_->FakeDragLetterOnBoard({suggestion.begin(), suggestion.end()}, true);
+    co_await c_.feedback_->ValidatePendingLetters();
+}
+
+// The word gauge.
+
+void RewardedHelps::ActivateWordGauge()
+{
+    if (!c_.currentGame_)
+        return LogMisuse("Cannot activate the word gauge on null game");
+    if (UserDataHelper::GetWordGaugeCount() > 0) {
+        UserDataHelper::UseWordGauge();
+        c_.Spawn(ActivateAndComputeWordGauge());
+    } else if (!IsRewardedAdAvailable()) {
+        AnalyticsManager::Instance().RewardedOpportunityMissed(GameboardController::WordGaugeRewardedKey);
+        OpenPopup(PopupEntityId::ErrorNoAd);
+    } else {
+        c_.Spawn(ShowWordGaugeRewarded());
+    }
+}
+
+Task<> RewardedHelps::ShowWordGaugeRewarded()
+{
+    if (co_await ShowRewardedAd(GameboardController::WordGaugeRewardedKey)) {
+        AnalyticsManager::Instance().VirtualCurrency(Currency::WordGauge, Reason::UseRewarded, -1, 0, false);
+        co_await ActivateAndComputeWordGauge();
+    }
+}
+
+Task<> RewardedHelps::ActivateAndComputeWordGauge()
+{
+    ActionManager::Instance().RaiseAction(ActionIdEnum::OpenWordGaugeActivatedPopin);
+    UserDataHelper::SetWordGaugeActivated(true);
+    SetWordGaugeButtonState();
+    co_await ComputeWordGaugeIfNeeded();
+}
+
+Task<> RewardedHelps::ComputeWordGaugeIfNeeded()
+{
+    if (!UserDataHelper::WordGaugeActivated() || !c_.currentGame_ || !c_.service_ ||
+        c_.currentGame_->PlayerIndex() != PlayerIndex::One)
+        co_return;
+    scoresDistribution_ = co_await c_.service_->ComputeScoresDistribution(*c_.currentGame_);
+    co_await c_.feedback_->ValidatePendingLetters();
+}
+
+void RewardedHelps::DeactivateWordGauge()
+{
+    UserDataHelper::SetWordGaugeActivated(false);
+    SetWordGaugeButtonState();
+    c_.widgets_->WordGauge().DisableWordGauge();
+}
+
+void RewardedHelps::UpdateWordGauge(std::uint8_t quintile)
+{
+    if (UserDataHelper::WordGaugeActivated())
+        c_.widgets_->WordGauge().EnableWordGauge(quintile);
+    else
+        c_.widgets_->WordGauge().DisableWordGauge();
+}
+
+// The rewind.
+
+void RewardedHelps::RewindLastMove()
+{
+    if (!c_.currentGame_)
+        return LogMisuse("Cannot rewind on null game");
+    if (!UserDataHelper::HasRewindGameState())
+        return LogMisuse("Cannot rewind if no game state is saved");
+    // Both snapshots are read before anything is paid for them.
+    try {
+        const auto [a, b] = UserDataHelper::GetRewindGameState();
+        (void)IGame::FromBase64(a);
+        (void)IGame::FromBase64(b);
+    } catch (const std::exception& error) {
+        Log::Exception(InvalidOperationException(std::string("Cannot rewind to an unreadable game: ") + error.what()));
+        UserDataHelper::ClearRewindGameState();
+        UserDataHelper::SaveGameData();
+        SetRewindButtonState();
+        return;
+    }
+    if (UserDataHelper::GetRewindCount() >= 1) {
+        UserDataHelper::UseRewind();
+        c_.Spawn(Rewind());
+    } else if (!IsRewardedAdAvailable()) {
+        AnalyticsManager::Instance().RewardedOpportunityMissed(GameboardController::RewindRewardedKey);
+        OpenPopup(PopupEntityId::ErrorNoAd);
+    } else {
+        c_.Spawn(ShowRewindRewarded());
+    }
+}
+
+Task<> RewardedHelps::ShowRewindRewarded()
+{
+    if (co_await ShowRewardedAd(GameboardController::RewindRewardedKey)) {
+        AnalyticsManager::Instance().VirtualCurrency(Currency::Rewind, Reason::UseRewarded, -1, 0, false);
+        co_await Rewind();
+    }
+}
+
+Task<> RewardedHelps::Rewind()
+{
+    std::exception_ptr failure;
+    {
+        const BlockerToken block("Rewind");
+        const FlagGuard busy(c_.canCreateNewGame_, false);
+        try {
+            const auto [a, b] = UserDataHelper::GetRewindGameState();
+            std::unique_ptr<IGame> older = IGame::FromBase64(a);
+            const std::unique_ptr<IGame> between = IGame::FromBase64(b);
+            co_await c_.rewind_->AnimateRewindGame(*c_.currentGame_);
+            co_await c_.rewind_->AnimateRewindGame(*between);
+            c_.SetCurrentGame(std::move(older));
+            c_.SetPlayerIndex(c_.currentGame_->PlayerIndex());
+            c_.feedback_->UpdateStartOfTurnFeedback();
+            c_.widgets_->SetBringBack(false);
+            UserDataHelper::ClearRewindGameState();
+            UserDataHelper::SetGameState(a);
+            UserDataHelper::SaveGameData();
+            wasWordSuggested_ = false;
+            SetRewindButtonState();
+            // The rack shows the restored game's, slot for slot, empty slots included.
+            co_await c_.choreographer_->FillRack(true);
+            scoresDistribution_.reset();
+            co_await ComputeWordGaugeIfNeeded();
+        } catch (const OperationCanceledException&) {
+            throw;
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    }
+    if (failure)
+        co_await c_.Recover(failure);
+}
+
+// The buttons.
+
+void RewardedHelps::SetRewardedButtonsState()
+{
+    SetSuggestWordButtonState();
+    SetWordGaugeButtonState();
+    SetRewindButtonState();
+}
+
+void RewardedHelps::SetSuggestWordButtonState()
+{
+    const int count = UserDataHelper::GetSuggestionCount();
+    const bool enabled = !wasWordSuggested_ && (!AdsManager::Instance() || IsRewardedAdAvailable() || count > 0);
+    c_.widgets_->SuggestWordButton().SetButtonState(true, enabled, count, true);
+}
+
+void RewardedHelps::SetWordGaugeButtonState()
+{
+    RewardedAndCountButtonBehaviour& button = c_.widgets_->WordGaugeButton();
+    if (!UserDataHelper::WasWordGaugeExplained())
+        button.SetButtonState(false, false, 0, false);
+    else if (UserDataHelper::WordGaugeActivated())
+        button.SetButtonState(false, true, 0, false);
+    else {
+        const int count = UserDataHelper::GetWordGaugeCount();
+        const bool usable = count > 0 || IsRewardedAdAvailable();
+        button.SetButtonState(usable, usable, count, true);
+    }
+}
+
+void RewardedHelps::SetRewindButtonState()
+{
+    RewardedAndCountButtonBehaviour& button = c_.widgets_->RewindButton();
+    if (!UserDataHelper::WasRewindExplained()) {
+        button.SetButtonState(false, false, 0, false);
+        return;
+    }
+    const int count = UserDataHelper::GetRewindCount();
+    const bool usable = UserDataHelper::HasRewindGameState() && (count > 0 || IsRewardedAdAvailable());
+    button.SetButtonState(usable, usable, count, true);
+}
+
+Task<> RewardedHelps::PollRewardedButtonsState(CancellationToken token)
+{
+    while (!token.IsCancellationRequested()) {
+        SetRewardedButtonsState();
+        co_await Delay(Seconds(1), token);
+    }
+}
+
+} // namespace Game::Runtime

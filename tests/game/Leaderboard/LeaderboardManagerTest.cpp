@@ -1,0 +1,202 @@
+#include "game/Leaderboard/LeaderboardManager.h"
+
+#include "game/Leaderboard/ITrophyStore.h"
+#include "game/UserData/UserStatisticsHelper.h"
+#include "tests/support/core/TestApplication.h"
+#include "tests/support/network/LoopbackNetwork.h"
+#include "tools/services/HttpServer.h"
+
+namespace {
+
+using namespace Game::Leaderboard;
+using namespace Platform;
+using namespace Testing;
+using namespace testing;
+using StandIn::Fault;
+namespace Stats = Game::UserStatisticsHelper;
+
+/// Keeps the trophies in memory, as the real store keeps them on disk: they survive a relaunch.
+struct Trophies final : ITrophyStore {
+    explicit Trophies(std::shared_ptr<std::map<std::int64_t, std::string>> won) : Won(std::move(won)) {}
+    bool Owned(std::int64_t periodId) const override { return Won->contains(periodId); }
+    void Gain(const Tamrin::GameServices::Leaderboard::Period& period, const std::string& reward) override
+    {
+        if (!reward.empty())
+            Won->emplace(period.Id, reward);
+    }
+    std::shared_ptr<std::map<std::int64_t, std::string>> Won;
+};
+
+class Launches final : public TestApplication {
+public:
+    explicit Launches(std::function<void()> onLaunch) : onLaunch_(std::move(onLaunch)) { OnLaunched(); }
+
+private:
+    void OnLaunched() override
+    {
+        if (onLaunch_)
+            onLaunch_();
+    }
+    std::function<void()> onLaunch_;
+};
+
+struct LeaderboardManagerTest : Test {
+    LeaderboardManagerTest()
+    {
+        UseLoopbackNetwork(App.Web);
+        App.Settings.Overlay(Server.SettingsJson());
+    }
+
+    void Launch()
+    {
+        App.App().Add<ITrophyStore>(std::shared_ptr<ITrophyStore>(std::make_shared<Trophies>(Won)));
+        Stats::SetGameStarted(GamesStarted);
+    }
+
+    LeaderboardManager& Manager() { return LeaderboardManager::Instance(); }
+    Status StatusNow() { return Manager().Info().Status; }
+
+    void ExpectStatus(Status status, Seconds limit = 120s)
+    {
+        ASSERT_TRUE(App.RunUntil([&] { return StatusNow() == status; }, limit))
+            << "Waited for " << ToString(status) << ", and it stayed " << ToString(StatusNow());
+    }
+
+    /// A match from start to end.
+    void PlayMatch(bool won)
+    {
+        Stats::AddStartGamePlayerStat();
+        App.RunFor(1s);
+        Stats::AddEndGamePlayerStat(Pelko::Engine::AiLevel(1), won);
+        GamesStarted = Stats::GetRealGameStarted();
+    }
+
+    int GamesStarted = 9;
+    std::shared_ptr<std::map<std::int64_t, std::string>> Won = std::make_shared<std::map<std::int64_t, std::string>>();
+    Launches App{[this] { Launch(); }};
+    StandIn::Services Services{App.Clock, {.Period = 600s, .Break = 60s, .Rivals = 4}};
+    StandIn::HttpServer Server{Services};
+};
+
+TEST_F(LeaderboardManagerTest, FromTheTenthMatchToATrophy)
+{
+    Manager().Initialize("leaderboard.defaultName");
+    ExpectStatus(Status::WaitForMinLevel);
+    EXPECT_THAT(Services.Requests("/Leaderboard"), IsEmpty()) << "nothing is asked before the tenth match";
+
+    PlayMatch(true);
+    EXPECT_TRUE(Manager().EndGameScoreAdded()) << "the tenth match is the first that scores";
+    ExpectStatus(Status::InGroup);
+    EXPECT_TRUE(Manager().CanShowLeaderboardHelp());
+    EXPECT_TRUE(Manager().CanShowLeaderboardStarted());
+    EXPECT_EQ(Services.TotalScore(Manager().UserId()), 1);
+
+    PlayMatch(false);
+    EXPECT_FALSE(Manager().EndGameScoreAdded());
+    Services.SetScore(Manager().UserId(), 50);
+
+    App.RunFor(590s);
+    ASSERT_TRUE(App.RunUntil([&] { return StatusNow() == Status::WaitForResult; }, 30s));
+    ExpectStatus(Status::HasResult);
+    const ResultPeriodData result = Manager().Info().ResultPeriodData;
+    EXPECT_EQ(result.SeasonId, 1);
+    EXPECT_THAT(*Won, ElementsAre(Pair(result.PeriodId, "1")));
+    EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), IsEmpty()) << "until the player has seen it";
+
+    // A match between two periods scores nothing.
+    PlayMatch(true);
+    EXPECT_FALSE(Manager().EndGameScoreAdded());
+
+    Manager().SetLastResultAcknowledge(true);
+    ASSERT_TRUE(App.RunUntil([&] { return !Services.Requests("/Leaderboard/SetResultDisplayed").empty(); }, 10s));
+    ExpectStatus(Status::None);
+    ExpectStatus(Status::NotInGroup, 70s);
+    EXPECT_THAT(*Won, SizeIs(1));
+    EXPECT_THAT(App.Log.Errors(), IsEmpty());
+}
+
+TEST_F(LeaderboardManagerTest, OutagesAndARelaunchLoseNoPointAndCountNoneTwice)
+{
+    GamesStarted = 20;
+    Stats::SetGameStarted(GamesStarted);
+    Manager().Initialize("leaderboard.defaultName");
+    ExpectStatus(Status::NotInGroup);
+    PlayMatch(true);
+    ExpectStatus(Status::InGroup);
+    const std::string me = Manager().UserId();
+    Services.SetScore(me, 40);
+
+    // The known period stays known while the service is away: its points are queued and sent later.
+    Services.Break("/", Fault::Unavailable);
+    PlayMatch(true);
+    EXPECT_TRUE(Manager().EndGameScoreAdded());
+    Services.Heal();
+    Services.Break("/", Fault::Garbage);
+    PlayMatch(true);
+    App.RunFor(1s);
+    App.Relaunch(Exit::Killed);
+
+    Services.Heal();
+    LeaderboardManager::Instance().Initialize("leaderboard.defaultName");
+    ExpectStatus(Status::InGroup);
+    ASSERT_TRUE(App.RunUntil([&] { return Services.TotalScore(me) == 42; }, 120s)) << Services.TotalScore(me);
+    App.RunFor(120s);
+    EXPECT_EQ(Services.TotalScore(me), 42) << "each point once";
+
+    // 503s become maintenance, with waits that double; the result is not missed for it.
+    Services.Break("/Leaderboard/GetUserStatus", Fault::Unavailable, 2);
+    ExpectStatus(Status::ServerMaintenance, 700s);
+    ExpectStatus(Status::NotInGroup, 400s);
+    App.Relaunch();
+    LeaderboardManager::Instance().Initialize("leaderboard.defaultName");
+    ExpectStatus(Status::NotInGroup);
+    App.RunFor(30s);
+    EXPECT_THAT(*Won, SizeIs(1)) << "one trophy, whatever was asked again";
+    EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), SizeIs(1));
+}
+
+TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
+{
+    GamesStarted = 20;
+    Stats::SetGameStarted(GamesStarted);
+    Manager().Initialize("leaderboard.defaultName");
+    ExpectStatus(Status::NotInGroup);
+    PlayMatch(true);
+    ExpectStatus(Status::InGroup);
+    Services.SetScore(Manager().UserId(), 50);
+
+    Services.Break("/Config/GetSeason", Fault::Fail);
+    App.RunFor(600s);
+    ExpectStatus(Status::HasResult);
+    Manager().SetLastResultAcknowledge(true);
+    App.RunFor(200s);
+    EXPECT_THAT(*Won, IsEmpty());
+    EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), IsEmpty());
+
+    Services.Heal();
+    ASSERT_TRUE(App.RunUntil([&] { return !Services.Requests("/Leaderboard/SetResultDisplayed").empty(); }, 700s));
+    EXPECT_THAT(*Won, SizeIs(1));
+}
+
+TEST_F(LeaderboardManagerTest, StaysOffWithoutAddresses)
+{
+    App.Settings.Overlay(R"({"userServiceUrl": "", "leaderboardServiceUrl": ""})");
+    GamesStarted = 20;
+    Stats::SetGameStarted(GamesStarted);
+    Manager().Initialize("leaderboard.defaultName");
+    PlayMatch(true);
+    App.RunFor(10s);
+    EXPECT_EQ(StatusNow(), Status::Unknown);
+    EXPECT_FALSE(Manager().IsEnabled());
+    EXPECT_THAT(App.Web.Requests, IsEmpty());
+    EXPECT_THAT(App.Log.Lines(), IsEmpty());
+}
+
+TEST(LeaderboardDefaultName, NumberFromTheLastSixteenUnitsOfTheId)
+{
+    EXPECT_EQ(LeaderboardManager::GetUserDefaultNumber(""), 1);
+    EXPECT_EQ(LeaderboardManager::GetUserDefaultNumber("abc"), 6177);
+    EXPECT_EQ(LeaderboardManager::GetUserDefaultNumber("0123456789abcdefghij"), 2105);
+}
+
+} // namespace

@@ -1,0 +1,321 @@
+#include "game/Navigation/Popups/RatingPopup.h"
+#include "game/Navigation/Popups/ResultPopup.h"
+#include "game/Navigation/Popups/WinRatio.h"
+#include "game/UI/ImprovedToggle.h"
+#include "game/UserData/BadgesDataHelper.h"
+#include "game/UserData/UserDataHelper.h"
+#include "game/UserData/UserStatisticsHelper.h"
+#include "tests/support/game/GameApplication.h"
+
+#include <gtest/gtest.h>
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using enum PopupEntityId;
+using Kind = ResultPopup::Kind;
+using ButtonStates = ResultPopup::ButtonStates;
+
+struct Stored {
+    int GamesEnded = 2;
+    int Wins = 0;
+    int Losses = 0;
+    std::optional<int> BadgeIndex;
+    float BadgeProgress = 0;
+    std::optional<int> Avatar;
+};
+
+HeadlessOptions With(Stored stored)
+{
+    return {.Prepare = [stored](TestApplication& app) {
+        Platform::Preferences& prefs = app.App().Prefs();
+        prefs.SetInt("s_ge", stored.GamesEnded);
+        prefs.SetInt("s_gs", stored.GamesEnded);
+        prefs.SetInt("EasyWin", stored.Wins);
+        prefs.SetInt("EasyLoss", stored.Losses);
+        if (stored.BadgeIndex) {
+            prefs.SetInt("BadgeIndex", *stored.BadgeIndex);
+            prefs.SetFloat("BadgeProgress", stored.BadgeProgress);
+        }
+        if (stored.Avatar)
+            prefs.SetInt("Avatar", *stored.Avatar);
+    }};
+}
+
+QString TextOf(GameApplication& game, const QString& path)
+{
+    return game.Get(path).property("text").toString();
+}
+
+TEST(WinRatio, IsAWholePercentageOrADash)
+{
+    GameApplication game;
+    const std::vector<std::tuple<int, int, QString>> cases{{0, 0, "-"},   {3, 4, "75%"}, {2, 5, "40%"},
+                                                           {2, 3, "67%"}, {1, 8, "13%"}, {4, 4, "100%"}};
+    for (const auto& [wins, total, text] : cases)
+        EXPECT_EQ(FormatWinPercent(wins, total), text) << wins << "/" << total;
+}
+
+// Without a match on the board the scores are even, and a tie counts as a win.
+TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
+{
+    // The packaged ladder: 100 badges, 30 cups to the last.
+    constexpr int LastBadge = 99;
+    struct Case {
+        const char* Name;
+        Stored Before;
+        Kind Kind;
+        ButtonStates Buttons;
+        int StoredIndex;
+        float StoredProgress;
+        QString Cups;
+        QString Gain;
+    };
+    // The gain is what the gauge counts: of 8 cups out of 10 and 5 a win, the 2 that reach the badge.
+    const std::vector<Case> cases{
+        {"the first match introduces badges",
+         {.GamesEnded = 1, .BadgeIndex = 0},
+         Kind::None,
+         ButtonStates::NewGame,
+         0,
+         0,
+         "0",
+         ""},
+        {"a win adds cups",
+         {.BadgeIndex = 2, .BadgeProgress = 0.2f},
+         Kind::Progress,
+         ButtonStates::Rewarded,
+         2,
+         0.7f,
+         "7",
+         "+5"},
+        {"a win unlocks a badge",
+         {.BadgeIndex = 2, .BadgeProgress = 0.8f},
+         Kind::Unlock,
+         ButtonStates::Rewarded,
+         3,
+         0,
+         "10",
+         "+2"},
+        {"a win completes the ladder",
+         {.BadgeIndex = LastBadge - 1, .BadgeProgress = 0.9f},
+         Kind::UnlockLast,
+         ButtonStates::NewGame,
+         LastBadge,
+         1,
+         "30",
+         "+3"},
+        {"a complete ladder stays",
+         {.BadgeIndex = LastBadge, .BadgeProgress = 1},
+         Kind::None,
+         ButtonStates::NewGame,
+         LastBadge,
+         1,
+         "30",
+         ""},
+        {"past wins are converted first", {.Wins = 2}, Kind::Progress, ButtonStates::Rewarded, 1, 0.5f, "5", "+5"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        GameApplication game(With(test.Before));
+        game.WaitForView();
+        NavigationManager::Instance()->Open(Result);
+        game.Expect([] { return ResultPopup::Instance() != nullptr; }, "the result popup");
+        EXPECT_EQ(ResultPopup::Instance()->CurrentKind(), test.Kind);
+        EXPECT_EQ(ResultPopup::Instance()->ButtonState(), test.Buttons);
+        EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), test.StoredIndex);
+        EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), test.StoredProgress, 1e-5);
+
+        game.RunFor(3s);
+        EXPECT_EQ(TextOf(game, "Result/Cups"), test.Cups);
+        EXPECT_EQ(TextOf(game, "Result/Gain"), test.Gain);
+        const bool isUnlock = test.Kind == Kind::Unlock || test.Kind == Kind::UnlockLast;
+        EXPECT_EQ(game.IsShown("Result/CollectButton"), isUnlock);
+        EXPECT_EQ(game.IsShown("Result/NewGameButton"), !isUnlock);
+        if (isUnlock) {
+            game.Click("Result/CollectButton");
+            game.RunFor(1s);
+            EXPECT_EQ(TextOf(game, "Result/Cups"), test.Kind == Kind::Unlock ? "0" : "30");
+            EXPECT_TRUE(game.IsShown("Result/NewGameButton"));
+            EXPECT_EQ(game.IsShown("Result/DoubleCupsButton"), test.Buttons == ButtonStates::Rewarded);
+        }
+        game.Click("Result/NewGameButton");
+        game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+        EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), test.StoredIndex);
+    }
+}
+
+TEST(ResultPopup, WithoutAnAdvertisementTheDoubleCupsButtonExplainsAndStaysUsable)
+{
+    GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}));
+    game.WaitForView();
+    game.OpenPopup(Result);
+    game.RunFor(3s);
+    for (int press = 0; press < 2; ++press) {
+        game.Click("Result/DoubleCupsButton");
+        game.WaitForPopup(ErrorNoAd);
+        game.Click("ErrorNoAd/CloseButton");
+        game.WaitForPopup(Result);
+    }
+    EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), 0.7f, 1e-5);
+}
+
+TEST(CancelDefeatPopup, ShowsTheStatisticsWithAndWithoutTheDefeat)
+{
+    struct Case {
+        int Wins;
+        int Losses;
+        QString Now;
+        bool NowPositive;
+        QString After;
+        bool AfterPositive;
+    };
+    for (const Case& test : std::vector<Case>{{3, 1, "75%", true, "100%", true},
+                                              {2, 2, "50%", true, "67%", true},
+                                              {1, 3, "25%", false, "33%", false},
+                                              {0, 1, "0%", false, "-", true}}) {
+        SCOPED_TRACE(test.Wins);
+        GameApplication game(With({.Wins = test.Wins, .Losses = test.Losses}));
+        game.WaitForView();
+        game.OpenPopup(CancelDefeat);
+        const QString nowLabel =
+            test.NowPositive ? "CancelDefeat/Now/Ratio/Positive" : "CancelDefeat/Now/Ratio/Negative";
+        const QString afterLabel =
+            test.AfterPositive ? "CancelDefeat/After/Ratio/Positive" : "CancelDefeat/After/Ratio/Negative";
+        EXPECT_EQ(TextOf(game, "CancelDefeat/Now/Wins/Figure"), QString::number(test.Wins));
+        EXPECT_EQ(TextOf(game, "CancelDefeat/Now/Losses/Figure"), QString::number(test.Losses));
+        EXPECT_EQ(TextOf(game, "CancelDefeat/After/Losses/Figure"), QString::number(test.Losses - 1));
+        EXPECT_TRUE(game.IsShown(nowLabel));
+        EXPECT_EQ(TextOf(game, nowLabel), test.Now);
+        EXPECT_TRUE(game.IsShown(afterLabel));
+        EXPECT_EQ(TextOf(game, afterLabel), test.After);
+    }
+}
+
+TEST(RewardedPopups, WithoutAnAdvertisementEachPressOpensTheNoAdPopupAndTheOfferStays)
+{
+    for (const PopupEntityId popup : {CancelDefeat, NewGame}) {
+        const QString name = QString::fromStdString(ToString(popup));
+        GameApplication game(With({.Wins = 1, .Losses = 1}));
+        game.WaitForView();
+        game.OpenPopup(popup);
+        for (int press = 0; press < 2; ++press) {
+            game.Click(name + "/RewardedButton");
+            game.WaitForPopup(ErrorNoAd);
+            game.Click("ErrorNoAd/CloseButton");
+            game.WaitForPopup(popup);
+        }
+        EXPECT_TRUE(game.CanPress(name + "/RewardedButton"));
+        EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), 1);
+    }
+}
+
+TEST(RatingPopup, AnyAnswerStopsTheQuestionAndOnlyFiveStarsLeadToTheStore)
+{
+    struct Case {
+        std::vector<int> Stars;
+        bool Rate;
+        bool OpensStore;
+    };
+    for (const Case& test : std::vector<Case>{{{}, false, false}, {{3}, true, false}, {{4}, true, true}}) {
+        GameApplication game({.Prepare = [](TestApplication& app) {
+            app.App().Prefs().SetInt("s_gs", 7);
+            app.Settings.Overlay(R"({"storePage": "https://store.example/pelko"})");
+        }});
+        game.WaitForView();
+        game.OpenPopup(RateGame);
+        EXPECT_EQ(UserDataHelper::NextGameForRating(), 17);
+        EXPECT_FALSE(game.CanPress("RateGame/RateButton"));
+        for (const int star : test.Stars)
+            game.Click(QString("RateGame/Star%1").arg(star));
+        game.Click(test.Rate ? "RateGame/RateButton" : "RateGame/LaterButton");
+        game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+        EXPECT_TRUE(UserDataHelper::HasRatedGame());
+        EXPECT_EQ(game.Device.OpenedUrls.size(), test.OpensStore ? 1u : 0u);
+    }
+}
+
+TEST(RatingPopup, FillsTheStarsUpToTheChosenOne)
+{
+    GameApplication game;
+    game.WaitForView();
+    game.OpenPopup(RateGame);
+    auto& popup = game.Get<RatingPopup>("RateGame");
+    game.Click("RateGame/Star4");
+    game.Click("RateGame/Star2");
+    EXPECT_EQ(popup.SelectedStar(), 2);
+    EXPECT_TRUE(game.CanPress("RateGame/RateButton"));
+    for (int star = 0; star < 5; ++star)
+        EXPECT_EQ(game.Get(QString("RateGame/Star%1/Full").arg(star)).isVisible(), star <= 2) << star;
+}
+
+TEST(AvatarsPopup, TheFirstChoiceStoresAndFromThenOnOneAvatarStaysChosen)
+{
+    GameApplication game;
+    game.WaitForView();
+    game.OpenPopup(DirectAvatar);
+    EXPECT_FALSE(game.CanPress("DirectAvatar/ConfirmButton"));
+    game.Click("DirectAvatar/Avatar4/Face");
+    EXPECT_EQ(UserDataHelper::GetAvatarPlayerIndex(), 4);
+    EXPECT_TRUE(game.CanPress("DirectAvatar/ConfirmButton"));
+    game.Click("DirectAvatar/Avatar4/Face");
+    EXPECT_TRUE(game.Get<ImprovedToggle>("DirectAvatar/Avatar4").IsOn());
+    game.Click("DirectAvatar/Avatar1/Face");
+    EXPECT_FALSE(game.Get<ImprovedToggle>("DirectAvatar/Avatar4").IsOn());
+    EXPECT_EQ(UserDataHelper::GetAvatarPlayerIndex(), 1);
+    game.Click("DirectAvatar/ConfirmButton");
+    game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+}
+
+TEST(ProfilePopup, ShowsTheStatisticsAndFollowsAChoiceOfAvatar)
+{
+    GameApplication game(With({.Wins = 2, .Losses = 3, .BadgeIndex = 0, .Avatar = 2}));
+    game.WaitForView();
+    game.OpenPopup(Profile);
+    EXPECT_TRUE(UserDataHelper::WasProfileSeen());
+    EXPECT_EQ(TextOf(game, "Profile/Games/Figure"), "5");
+    EXPECT_TRUE(game.IsShown("Profile/Ratio/Negative"));
+    EXPECT_EQ(TextOf(game, "Profile/Ratio/Negative"), "40%");
+    EXPECT_FALSE(game.CanPress("Profile/PreviousButton"));
+    game.Click("Profile/NextButton");
+    EXPECT_TRUE(game.CanPress("Profile/PreviousButton"));
+
+    game.Click("Profile/ChangeAvatarButton");
+    game.WaitForPopup(FromProfileAvatar);
+    game.Click("FromProfileAvatar/Avatar5/Face");
+    game.Click("FromProfileAvatar/CloseButton");
+    game.WaitForPopup(Profile);
+    EXPECT_EQ(game.Get("Profile/Avatar").property("name").toString(), "avatars/owl");
+}
+
+TEST(ProfilePopup, ResettingTheStatisticsAsksFirst)
+{
+    GameApplication game(With({.Wins = 2, .Losses = 3}));
+    game.WaitForView();
+    game.OpenPopup(Profile);
+    game.Click("Profile/ResetButton");
+    game.WaitForPopup(AskDeleteStats);
+    game.Click("AskDeleteStats/ConfirmButton");
+    game.WaitForPopup(DeletedStats);
+    EXPECT_EQ(UserStatisticsHelper::GetTotalWin() + UserStatisticsHelper::GetTotalLoss(), 0);
+    game.Click("DeletedStats/CloseButton");
+    game.WaitForPopup(Profile);
+    EXPECT_EQ(TextOf(game, "Profile/Games/Figure"), "0");
+}
+
+TEST(FeatureTutorialPopups, TheButtonRecordsTheExplanationOnceThePopupHasGone)
+{
+    GameApplication game;
+    game.WaitForView();
+    game.OpenPopup(WordGaugeTutorial);
+    // The first read of the stock grants the welcome amount.
+    EXPECT_EQ(TextOf(game, "WordGaugeTutorial/HelpButton/Count"), "1");
+    EXPECT_FALSE(UserDataHelper::WasWordGaugeExplained());
+    game.Click("WordGaugeTutorial/HelpButton/Button");
+    game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+    EXPECT_TRUE(UserDataHelper::WasWordGaugeExplained());
+}
+
+} // namespace
+} // namespace Game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/Runtime/GameboardController.h"
+#include "platform/core/Random.h"
+#include "tests/support/game/GameApplication.h"
+
+namespace Testing {
+
+/// Plays the board screen as a user would, through pointer events on the real scene, and tells when the screen
+/// differs from the engine's game.
+class BoardDriver {
+public:
+    struct Options {
+        std::uint64_t Seed = 1;
+        /// Also kills and relaunches the game at random moments, and taps at random places.
+        bool Chaos = false;
+    };
+
+    BoardDriver(GameApplication& game, Options options);
+
+    /// What on screen differs from the current game, or nothing: the tiles, the rack, the scores, the stars, the
+    /// turn. Meaningful while the board waits for the player.
+    static std::optional<std::string> CompareWithGame(const GameApplication& game);
+
+    /// Whether the board waits for the player's move, with nothing moving or open.
+    static bool IsAtRest(const GameApplication& game);
+
+    /// Plays until `matches` more matches have ended. Throws, with what went wrong, on a broken invariant or a
+    /// game that stops answering.
+    void PlayMatches(int matches);
+
+    /// One action of the player: a word, a pass, a shuffle, a help, or a letter dragged and taken back.
+    void PlayTurn();
+
+    int Steps() const { return steps_; }
+
+private:
+    void Settle();
+    void AnswerPopup();
+    void DragLetter(int slot, int x, int y);
+    void TapPlay();
+    void PlayWord();
+    void Pass();
+    void Check();
+
+    GameApplication& game_;
+    Options options_;
+    Platform::Random random_;
+    int steps_ = 0;
+};
+
+} // namespace Testing
