@@ -56,14 +56,7 @@ protected:
     }
 
     // Neither a first match nor a tutorial, which open popups of their own.
-    GameApplication game{{.Prepare = [](TestApplication& app) {
-        Platform::Preferences& prefs = app.App().Prefs();
-        prefs.SetInt("s_ge", 2);
-        prefs.SetInt("TutorialStep", 5);
-        prefs.SetInt("StarAndVortexTutorial", 7);
-        for (const char* seen : {"WordGaugeExplained", "RewindExplained", "ProfileSeen"})
-            prefs.SetInt(seen, 1);
-    }}};
+    GameApplication game{{.Prepare = GameApplication::PastTheTutorials}};
 };
 
 TEST_F(Popins, EachClosesByItselfWithAShortClosingAnimation)

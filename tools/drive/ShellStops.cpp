@@ -4,6 +4,8 @@
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/UI/AvatarList.h"
 #include "game/UI/BadgeBehaviour.h"
+#include "platform/scene/Items.h"
+#include "tests/support/game/BoardDriver.h"
 #include "tools/drive/Tour.h"
 
 namespace Drive {
@@ -33,7 +35,7 @@ void ShowBadges(GameApplication& game)
             }
         })");
     const BadgesList& ladder = BadgesList::Instance();
-    for (auto* picture : sheet->findChildren<BadgeBehaviour*>()) {
+    for (BadgeBehaviour* picture : Platform::FindAll<BadgeBehaviour>(sheet)) {
         const int index = picture->objectName().mid(5).toInt();
         const Badge badge = ladder.GetBadge(index / 5 * 25 + index % 5 * 5 + index % 5, true);
         picture->Init(badge.Type, badge.Rank, badge.Step);
@@ -62,16 +64,27 @@ void ShowAvatars(GameApplication& game)
     game.Step();
 }
 
+/// The board of a match that has started, with nothing over it.
+void ReachPlayersTurn(GameApplication& game)
+{
+    game.Expect([&] { return Testing::BoardDriver::IsAtRest(game); }, "the player's turn");
+    game.RunFor(1s);
+}
+
 } // namespace
 
 void AddShellStops(TourStops& stops)
 {
+    stops.push_back({"Home", ReachPlayersTurn, GameApplication::PastTheTutorials});
     stops.push_back({"Badges", ShowBadges});
     stops.push_back({"Avatars", ShowAvatars});
-    stops.push_back({"Options", [](GameApplication& game) {
+    stops.push_back({"Options",
+                     [](GameApplication& game) {
+                         ReachPlayersTurn(game);
                          game.OpenPopup(PopupEntityId::Options);
                          game.RunFor(300ms);
-                     }});
+                     },
+                     GameApplication::PastTheTutorials});
     stops.push_back({"Tutorial", [](GameApplication& game) {
                          SceneLoader::Instance().LoadSceneAsync(SceneIdEnum::Tutorial);
                          game.RunFor(1s);

@@ -24,6 +24,10 @@ public:
     /// Runs until that popup is in front and takes input.
     void WaitForPopup(Game::PopupEntityId popup);
     void OpenPopup(Game::PopupEntityId popup);
+
+    /// Stores a player who has ended two matches and seen every tutorial, whose next match opens no popup before the
+    /// first move: a `Prepare` for tests of what happens on a quiet board.
+    static void PastTheTutorials(TestApplication& app);
 };
 
 } // namespace Testing
