@@ -207,12 +207,20 @@ TEST(SceneLoader, LoadsOneSceneAtATimeAndKeepsInputBlockedMeanwhile)
     EXPECT_FALSE(RaycastManager::Instance()->IsNavigationBlocked());
 }
 
-TEST(Tutorial, LoadsByIdAndClosesBackToTheBoard)
+TEST(Tutorial, LoadsByIdSpellsAWordOfTheLanguageAndClosesBackToTheBoard)
 {
-    GameApplication game;
+    GameApplication game({.Locale = "fr"});
     game.WaitForView();
     SceneLoader::Instance().LoadSceneAsync(SceneIdEnum::Tutorial);
     game.Expect([&] { return game.CanPress("Tutorial/PlayButton"); }, "the tutorial", 5s);
+    const auto shown = [&] {
+        QString word;
+        for (const char* tile : {"WordLetter0", "WordLetter1", "WordLetter2", "LastLetter"})
+            word += game.Get(QString("Tutorial/") + tile).property("letter").toString();
+        return word;
+    };
+    game.RunFor(0.5s);
+    EXPECT_EQ(shown(), "MOTS");
     game.Click("Tutorial/PlayButton");
     game.WaitForView();
     EXPECT_TRUE(game.Log.Errors().empty()) << game.Log.Errors().front();
