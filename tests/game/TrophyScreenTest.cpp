@@ -4,7 +4,7 @@
 #include "game/Trophies/TrophyScreenController.h"
 #include "game/UserData/UserDataHelper.h"
 #include "libs/gameservices/leaderboard/Seasons.h"
-#include "tests/support/game/GameApplication.h"
+#include "tests/support/game/BoardDriver.h"
 
 #include <gmock/gmock.h>
 
@@ -96,15 +96,16 @@ TEST_F(TrophyPicture, TakesTheMetalOfItsLevelAndStandsTheCupOnItsStand)
 /// A game whose player has won `count` trophies, one a week, and seen all but `unseen` of them.
 struct TrophyScreen {
     TrophyScreen(int count, int unseen)
-        : game({.Prepare = [count, unseen](TestApplication&) {
+        : game({.Prepare = [count, unseen](TestApplication& app) {
               using namespace std::chrono;
+              GameApplication::PastTheTutorials(app);
               Platform::Prefs().SetInt("TrophySeenCount", count - unseen);
               for (int week = 0; week < count; ++week)
                   TrophyManager::Instance().Gain({.Id = week, .StartDate = sys_days(2026y / 1 / 5) + weeks(week)}, "2");
           }})
     {
-        game.WaitForView();
-        game.Show(R"(import "widgets"; TrophyButton { objectName: "Button"; x: 500; y: 1700 })");
+        game.Expect([this] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        game.Show(R"(import "widgets"; TrophyButton { objectName: "ShownTrophyButton"; x: 500; y: 1700 })");
         game.Step();
     }
 
@@ -135,7 +136,7 @@ struct TrophyScreen {
 TEST(TrophyScreenTest, ShowsTheTrophiesThreeARow)
 {
     TrophyScreen screen(4, 0);
-    EXPECT_FALSE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_FALSE(screen.game.IsShown("ShownTrophyButton/TrophyDot"));
     screen.Open();
     EXPECT_THAT(screen.ShownRows(), testing::ElementsAre("TTT", "T--"));
     EXPECT_FALSE(screen.game.IsShown("Trophy/NoTrophy"));
@@ -146,7 +147,7 @@ TEST(TrophyScreenTest, ShowsTheTrophiesThreeARow)
 TEST(TrophyScreenTest, ShowsHowToWinOneWhenThereIsNone)
 {
     TrophyScreen screen(0, 0);
-    EXPECT_FALSE(screen.game.IsShown("Button"));
+    EXPECT_FALSE(screen.game.IsShown("ShownTrophyButton"));
     UserDataHelper::SetLeaderboardWelcomeSeen(true);
     screen.game.Step();
     screen.Open();
@@ -157,7 +158,7 @@ TEST(TrophyScreenTest, ShowsHowToWinOneWhenThereIsNone)
 TEST(TrophyScreenTest, UnveilsANewTrophyOnce)
 {
     TrophyScreen screen(2, 1);
-    EXPECT_TRUE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_TRUE(screen.game.IsShown("ShownTrophyButton/TrophyDot"));
     screen.Open();
     EXPECT_TRUE(screen.game.IsShown("Trophy/TrophyUnlock"));
     EXPECT_EQ(Platform::Prefs().GetInt("TrophySeenCount"), 2);
@@ -168,7 +169,7 @@ TEST(TrophyScreenTest, UnveilsANewTrophyOnce)
 
     screen.game.RunFor(4s);
     EXPECT_FALSE(screen.game.IsShown("Trophy/TrophyUnlock"));
-    EXPECT_FALSE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_FALSE(screen.game.IsShown("ShownTrophyButton/TrophyDot"));
     screen.game.Click("Trophy/BackButton");
     screen.game.WaitForView();
     screen.Open();

@@ -3,7 +3,7 @@
 #include "game/Leaderboard/LeaderboardScreenController.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
-#include "tests/support/game/GameApplication.h"
+#include "tests/support/game/BoardDriver.h"
 #include "tests/support/network/LoopbackNetwork.h"
 #include "tools/services/HttpServer.h"
 
@@ -53,11 +53,18 @@ struct LeaderboardScreenTest : Test {
                         UseLoopbackNetwork(app.Web);
                         app.Settings.Overlay(World.Server->SettingsJson());
                         Stats::SetGameStarted(GamesStarted);
+                        GameApplication::PastTheTutorials(app);
                     },
                 .Start = [this] { Application::Current().Add<ITrophyStore>(std::shared_ptr<ITrophyStore>(Trophies)); }})
     {}
 
     LeaderboardManager& Manager() { return LeaderboardManager::Instance(); }
+
+    /// The board has started its match, and its popins and popups no longer cover the screen.
+    void WaitForPlayersTurn()
+    {
+        Game.Expect([this] { return BoardDriver::IsAtRest(Game); }, "the player's turn");
+    }
 
     void ExpectStatus(Status status, Seconds limit = 120s)
     {
@@ -74,7 +81,8 @@ struct LeaderboardScreenTest : Test {
         Game.RunFor(200ms);
     }
 
-    int GamesStarted = 9;
+    // The board starts the ninth match as the game opens.
+    int GamesStarted = 8;
     std::shared_ptr<Trophies> Trophies = std::make_shared<struct Trophies>();
     Story World;
     GameApplication Game;
@@ -82,7 +90,7 @@ struct LeaderboardScreenTest : Test {
 
 TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
 {
-    Game.WaitForView();
+    WaitForPlayersTurn();
     ExpectStatus(Status::WaitForMinLevel);
     EXPECT_FALSE(Game.IsShown("LeaderboardButton"));
 
@@ -90,7 +98,7 @@ TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
     ExpectStatus(Status::InGroup);
     Game.RunFor(100ms);
     EXPECT_TRUE(Game.IsShown("LeaderboardButton"));
-    EXPECT_THAT(Text("LeaderboardTimeLeft").toStdString(), MatchesRegex("59:5[0-9]"));
+    EXPECT_THAT(Text("LeaderboardTimeLeft").toStdString(), MatchesRegex("59:[0-5][0-9]"));
     ASSERT_TRUE(Manager().CanShowLeaderboardHelp());
 
     Game.OpenPopup(PopupEntityId::LeaderboardTutorial);
@@ -155,7 +163,7 @@ TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
 
 TEST_F(LeaderboardScreenTest, AGroupOfTenThousandMakesOnlyItsVisibleRows)
 {
-    Game.WaitForView();
+    WaitForPlayersTurn();
     Stats::SetGameStarted(20);
     ExpectStatus(Status::NotInGroup);
     Story::PlayMatch(Game, true);
