@@ -32,11 +32,12 @@ void AddAdStops(TourStops& stops)
 {
     stops.push_back({"AdBanner",
                      [](GameApplication& game) {
+                         ReachPlayersTurn(game);
                          StartedAds(game).ActivateBanner();
                          game.Expect([&game] { return game.IsShown("AdBanner"); }, "the banner");
                          game.RunFor(300ms);
                      },
-                     AfterAGame});
+                     GameApplication::PastTheTutorials});
     stops.push_back({"AdInterstitial",
                      [](GameApplication& game) {
                          StartedAds(game).ShowInterstitialAd(AdPlacement::InGame);

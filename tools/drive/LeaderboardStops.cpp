@@ -28,6 +28,7 @@ TourStop InGroup(std::string name, std::function<void(GameApplication&, World&)>
     return {std::move(name),
             [world, reach = std::move(reach)](GameApplication& game) {
                 Game::Leaderboard::LeaderboardManager& manager = Game::Leaderboard::LeaderboardManager::Instance();
+                ReachPlayersTurn(game);
                 UserStatisticsHelper::AddStartGamePlayerStat();
                 game.RunFor(1s);
                 UserStatisticsHelper::AddEndGamePlayerStat(Pelko::Engine::AiLevel(1), true);
@@ -40,7 +41,9 @@ TourStop InGroup(std::string name, std::function<void(GameApplication&, World&)>
                 world->Server.emplace(world->Services.emplace(app.Clock, StandIn::Options{.Rivals = 0}));
                 Testing::UseLoopbackNetwork(app.Web);
                 app.Settings.Overlay(world->Server->SettingsJson());
-                UserStatisticsHelper::SetGameStarted(9);
+                GameApplication::PastTheTutorials(app);
+                // The board starts the ninth match as the game opens.
+                UserStatisticsHelper::SetGameStarted(8);
             }};
 }
 

@@ -5,7 +5,6 @@
 #include "game/UI/AvatarList.h"
 #include "game/UI/BadgeBehaviour.h"
 #include "platform/scene/Items.h"
-#include "tests/support/game/BoardDriver.h"
 #include "tools/drive/Tour.h"
 
 namespace Drive {
@@ -64,13 +63,6 @@ void ShowAvatars(GameApplication& game)
     game.Step();
 }
 
-/// The board of a match that has started, with nothing over it.
-void ReachPlayersTurn(GameApplication& game)
-{
-    game.Expect([&] { return Testing::BoardDriver::IsAtRest(game); }, "the player's turn");
-    game.RunFor(1s);
-}
-
 } // namespace
 
 void AddShellStops(TourStops& stops)
@@ -90,10 +82,13 @@ void AddShellStops(TourStops& stops)
                          game.RunFor(1s);
                      }});
     for (const PopinId::Entry& popin : PopinId::All())
-        stops.push_back({"Popin" + ToString(popin.Id), [popin](GameApplication& game) {
+        stops.push_back({"Popin" + ToString(popin.Id),
+                         [popin](GameApplication& game) {
+                             ReachPlayersTurn(game);
                              ActionManager::Instance().RaiseAction(popin.OpenedBy);
                              game.RunFor(900ms);
-                         }});
+                         },
+                         GameApplication::PastTheTutorials});
 }
 
 } // namespace Drive
