@@ -8,7 +8,7 @@
 #include "game/UserData/UserDataHelper.h"
 #include "platform/core/Waits.h"
 #include "platform/desktop/SdlAudioOutput.h"
-#include "tests/support/game/GameApplication.h"
+#include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -205,6 +205,24 @@ TEST(SceneLoader, LoadsOneSceneAtATimeAndKeepsInputBlockedMeanwhile)
     isDelayOver = true;
     game.WaitForView();
     EXPECT_FALSE(RaycastManager::Instance()->IsNavigationBlocked());
+}
+
+TEST(SceneLoader, AFailedDelayFreesTheLoaderAndLowersTheBlocker)
+{
+    GameApplication game({.Prepare = GameApplication::PastTheTutorials});
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    SceneLoader& loader = SceneLoader::Instance();
+    loader.LoadSceneAsync(SceneIdEnum::Tutorial, [](Platform::CancellationToken token) -> Platform::Task<> {
+        co_await Platform::Yield(Platform::FramePoint::Update, std::move(token));
+        throw std::runtime_error("The closing animation failed.");
+    });
+    game.RunFor(0.5s);
+    EXPECT_EQ(game.Log.Count("The closing animation failed."), 1);
+    EXPECT_FALSE(RaycastManager::Instance()->IsNavigationBlocked());
+    EXPECT_TRUE(BoardDriver::IsAtRest(game));
+
+    loader.LoadSceneAsync(SceneIdEnum::Tutorial);
+    game.Expect([&] { return game.CanPress("Tutorial/PlayButton"); }, "the tutorial", 5s);
 }
 
 TEST(Tutorial, LoadsByIdSpellsAWordOfTheLanguageAndClosesBackToTheBoard)
