@@ -41,12 +41,14 @@ std::size_t CountOf(const std::multiset<std::string>& events, const std::string&
 
 struct MatchAnalytics : Test {
     MatchAnalytics()
-        : Game({.Prepare = [this](TestApplication& app) {
-              Server.emplace(Services.emplace(app.Clock));
-              UseLoopbackNetwork(app.Web);
-              app.Settings.Overlay(Server->SettingsJson());
-              app.Settings.Overlay(R"({"analyticsApiKey": "the-analytics-key"})");
-          }})
+        : Game({.Prepare =
+                    [this](TestApplication& app) {
+                        Server.emplace(Services.emplace(app.Clock));
+                        UseLoopbackNetwork(app.Web);
+                        app.Settings.Overlay(Server->SettingsJson());
+                        app.Settings.Overlay(R"({"analyticsApiKey": "the-analytics-key"})");
+                    }},
+               Advertising::Local)
     {}
 
     /// Passes at every turn, through the play button, and takes the first offer of each popup, until the computer

@@ -24,8 +24,6 @@ struct Stored {
     std::optional<int> BadgeIndex;
     float BadgeProgress = 0;
     std::optional<int> Avatar;
-    /// Whether advertising has rewarded advertisements to show.
-    bool HasRewarded = true;
 };
 
 HeadlessOptions With(Stored stored)
@@ -42,8 +40,6 @@ HeadlessOptions With(Stored stored)
         }
         if (stored.Avatar)
             prefs.SetInt("Avatar", *stored.Avatar);
-        if (!stored.HasRewarded)
-            app.Settings.Overlay(R"({"ads": {"rewardedUnit": ""}})");
     }};
 }
 
@@ -152,7 +148,7 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
 
 TEST(ResultPopup, WithoutAnAdvertisementTheDoubleCupsButtonExplainsAndStaysUsable)
 {
-    GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f, .HasRewarded = false}));
+    GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}));
     game.WaitForView();
     game.OpenPopup(Result);
     game.RunFor(3s);
@@ -201,7 +197,7 @@ TEST(RewardedPopups, WithoutAnAdvertisementEachPressOpensTheNoAdPopupAndTheOffer
 {
     for (const PopupEntityId popup : {CancelDefeat, NewGame}) {
         const QString name = QString::fromStdString(ToString(popup));
-        GameApplication game(With({.Wins = 1, .Losses = 1, .HasRewarded = false}));
+        GameApplication game(With({.Wins = 1, .Losses = 1}));
         game.WaitForView();
         game.OpenPopup(popup);
         for (int press = 0; press < 2; ++press) {
