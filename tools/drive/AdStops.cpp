@@ -41,13 +41,12 @@ void AddAdStops(TourStops& stops)
 {
     stops.push_back({"AdBanner",
                      [](GameApplication& game) {
-                         ReachPlayersTurn(game);
                          StartedAds(game).ActivateBanner();
                          game.Expect([&game] { return Testing::BoardDriver::IsAtRest(game); }, "the player's turn");
                          game.Expect([&game] { return game.IsShown("AdBanner"); }, "the banner");
                          game.RunFor(300ms);
                      },
-                     GameApplication::PastTheTutorials});
+                     AfterAGame});
     stops.push_back({"AdInterstitial",
                      [](GameApplication& game) {
                          StartedAds(game).ShowInterstitialAd(AdPlacement::InGame);

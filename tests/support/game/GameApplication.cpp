@@ -1,6 +1,8 @@
 #include "tests/support/game/GameApplication.h"
 
 #include "game/Game.h"
+#include "game/UserData/UserDataHelper.h"
+#include "platform/core/Application.h"
 
 namespace Testing {
 
@@ -82,6 +84,24 @@ void GameApplication::OpenPopup(PopupEntityId popup)
 {
     NavigationManager::Instance()->Open(popup);
     WaitForPopup(popup);
+}
+
+void MakeSeasonedPlayer(int matches)
+{
+    using namespace Game::UserDataHelper;
+    Platform::Preferences& prefs = Platform::Prefs();
+    prefs.SetInt("s_gs", matches);
+    prefs.SetInt("s_ge", matches);
+    prefs.SetInt("EasyWin", matches);
+    SetTutorialStep(5);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::Star);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::Vortex);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::VortexIntroduced);
+    SetWordGaugeExplained(true);
+    SetRewindExplained(true);
+    SetAvatarIndex(2);
+    SetProfileSeen();
+    SetHasRatedGame(true);
 }
 
 } // namespace Testing

@@ -47,4 +47,8 @@ private:
     std::shared_ptr<ScriptedMediationService> ads_;
 };
 
+/// Makes the stored player one who has ended `matches` matches, all won, and has seen every help of the first ones,
+/// so that the next match starts without them.
+void MakeSeasonedPlayer(int matches);
+
 } // namespace Testing
