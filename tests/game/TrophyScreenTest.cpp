@@ -1,5 +1,7 @@
 #include "game/Game.h"
 #include "game/Leaderboard/RandomTrophyBehaviour.h"
+#include "game/Navigation/Managers/PopinManager.h"
+#include "game/Runtime/GameboardController.h"
 #include "game/Trophies/TrophyManager.h"
 #include "game/Trophies/TrophyScreenController.h"
 #include "game/UserData/UserDataHelper.h"
@@ -93,19 +95,25 @@ TEST_F(TrophyPicture, TakesTheMetalOfItsLevelAndStandsTheCupOnItsStand)
     }
 }
 
-/// A game whose player has won `count` trophies, one a week, and seen all but `unseen` of them.
+/// A game whose player has played before and won `count` trophies, one a week, and seen all but `unseen` of them.
 struct TrophyScreen {
     TrophyScreen(int count, int unseen)
-        : game({.Prepare = [count, unseen](TestApplication&) {
+        : game({.Prepare = [count, unseen](TestApplication& app) {
               using namespace std::chrono;
+              PlayedBefore(app);
               Platform::Prefs().SetInt("TrophySeenCount", count - unseen);
               for (int week = 0; week < count; ++week)
                   TrophyManager::Instance().Gain({.Id = week, .StartDate = sys_days(2026y / 1 / 5) + weeks(week)}, "2");
           }})
     {
         game.WaitForView();
-        game.Show(R"(import "widgets"; TrophyButton { objectName: "Button"; x: 500; y: 1700 })");
-        game.Step();
+        // Screens stay while a match starts, and while a popin shows, as the one of the player's turn does.
+        game.Expect(
+            [] {
+                return GameboardController::Instance()->IsWaitingForPlayer() &&
+                       !PopinManager::Instance()->CurrentPopinData().HasValue();
+            },
+            "the player's turn");
     }
 
     void Open()
@@ -135,7 +143,7 @@ struct TrophyScreen {
 TEST(TrophyScreenTest, ShowsTheTrophiesThreeARow)
 {
     TrophyScreen screen(4, 0);
-    EXPECT_FALSE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.Open();
     EXPECT_THAT(screen.ShownRows(), testing::ElementsAre("TTT", "T--"));
     EXPECT_FALSE(screen.game.IsShown("Trophy/NoTrophy"));
@@ -146,7 +154,7 @@ TEST(TrophyScreenTest, ShowsTheTrophiesThreeARow)
 TEST(TrophyScreenTest, ShowsHowToWinOneWhenThereIsNone)
 {
     TrophyScreen screen(0, 0);
-    EXPECT_FALSE(screen.game.IsShown("Button"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry"));
     UserDataHelper::SetLeaderboardWelcomeSeen(true);
     screen.game.Step();
     screen.Open();
@@ -157,7 +165,7 @@ TEST(TrophyScreenTest, ShowsHowToWinOneWhenThereIsNone)
 TEST(TrophyScreenTest, UnveilsANewTrophyOnce)
 {
     TrophyScreen screen(2, 1);
-    EXPECT_TRUE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_TRUE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.Open();
     EXPECT_TRUE(screen.game.IsShown("Trophy/TrophyUnlock"));
     EXPECT_EQ(Platform::Prefs().GetInt("TrophySeenCount"), 2);
@@ -168,7 +176,7 @@ TEST(TrophyScreenTest, UnveilsANewTrophyOnce)
 
     screen.game.RunFor(4s);
     EXPECT_FALSE(screen.game.IsShown("Trophy/TrophyUnlock"));
-    EXPECT_FALSE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.game.Click("Trophy/BackButton");
     screen.game.WaitForView();
     screen.Open();

@@ -20,6 +20,17 @@ HeadlessOptions StartingTheGame(HeadlessOptions options)
 
 } // namespace
 
+void PlayedBefore(TestApplication& app)
+{
+    Platform::Preferences& prefs = app.App().Prefs();
+    prefs.SetInt("s_gs", 2);
+    prefs.SetInt("s_ge", 2);
+    prefs.SetInt("TutorialStep", 100);
+    prefs.SetInt("StarAndVortexTutorial", 255);
+    prefs.SetInt("WordGaugeExplained", 1);
+    prefs.SetInt("RewindExplained", 1);
+}
+
 GameApplication::GameApplication(HeadlessOptions options) : HeadlessApplication(StartingTheGame(std::move(options))) {}
 
 void GameApplication::Expect(const std::function<bool()>& condition, const std::string& what, Platform::Seconds limit)

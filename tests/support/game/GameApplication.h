@@ -26,4 +26,8 @@ public:
     void OpenPopup(Game::PopupEntityId popup);
 };
 
+/// Stores a player who has played before and has seen every lesson, so that the board opens on the player's own
+/// turn with nothing in front of it.
+void PlayedBefore(TestApplication& app);
+
 } // namespace Testing
