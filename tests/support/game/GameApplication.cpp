@@ -8,11 +8,14 @@ using namespace Game;
 
 namespace {
 
-HeadlessOptions StartingTheGame(HeadlessOptions options)
+HeadlessOptions StartingTheGame(HeadlessOptions options, std::shared_ptr<ScriptedMediationService> ads)
 {
-    options.Start = [before = std::move(options.Start)] {
+    options.Start = [before = std::move(options.Start), ads = std::move(ads)] {
         if (before)
             before();
+        Platform::Application& application = Platform::Application::Current();
+        if (ads && !application.Find<Ad::Mediation::IMediationService>())
+            application.Add<Ad::Mediation::IMediationService>(ads);
         Game::Start();
     };
     return options;
@@ -31,7 +34,14 @@ void PlayedBefore(TestApplication& app)
     prefs.SetInt("RewindExplained", 1);
 }
 
-GameApplication::GameApplication(HeadlessOptions options) : HeadlessApplication(StartingTheGame(std::move(options))) {}
+GameApplication::GameApplication(HeadlessOptions options, Advertising advertising)
+    : GameApplication(std::move(options),
+                      advertising == Advertising::Scripted ? std::make_shared<ScriptedMediationService>() : nullptr)
+{}
+
+GameApplication::GameApplication(HeadlessOptions options, std::shared_ptr<ScriptedMediationService> ads)
+    : HeadlessApplication(StartingTheGame(std::move(options), ads)), ads_(std::move(ads))
+{}
 
 void GameApplication::Expect(const std::function<bool()>& condition, const std::string& what, Platform::Seconds limit)
 {
