@@ -9,6 +9,21 @@ namespace MobileNotification {
 
 using namespace Platform;
 
+namespace {
+
+/// The draws of texts and delays. They do not come from the shared generator, so that scheduling a reminder leaves
+/// the sequence of the game's own draws as it is; the clock seeds them, which repeats a run on a test's clock.
+struct NotificationRandom {
+    Random Generator{static_cast<std::uint64_t>(UtcNow().time_since_epoch().count())};
+};
+
+Random& Draws()
+{
+    return Application::Current().Get<NotificationRandom>().Generator;
+}
+
+} // namespace
+
 Task<std::string> LoadLocalizedText(QString id, CancellationToken token)
 {
     co_await Yield(FramePoint::Update, token);
@@ -33,9 +48,8 @@ Task<> LocalNotificationSchedulerData::LoadTexts(CancellationToken cancellation)
 
 Seconds LocalNotificationSchedulerData::DueTime() const
 {
-    const int minutes = maxDelayInMinutes_ <= minDelayInMinutes_
-                            ? minDelayInMinutes_
-                            : SharedRandom().Next(minDelayInMinutes_, maxDelayInMinutes_);
+    const int minutes = maxDelayInMinutes_ <= minDelayInMinutes_ ? minDelayInMinutes_
+                                                                 : Draws().Next(minDelayInMinutes_, maxDelayInMinutes_);
     return std::chrono::minutes(minutes);
 }
 
@@ -43,7 +57,7 @@ std::string LocalNotificationSchedulerData::LoadedText() const
 {
     if (loadedTexts_.empty())
         return {};
-    return loadedTexts_[static_cast<std::size_t>(SharedRandom().Next(static_cast<int>(loadedTexts_.size())))];
+    return loadedTexts_[static_cast<std::size_t>(Draws().Next(static_cast<int>(loadedTexts_.size())))];
 }
 
 Task<> LocalNotificationSchedulerDataGroup::LoadAll(CancellationToken cancellation)
@@ -78,7 +92,7 @@ bool LocalNotificationSchedulerDataGroup::GetRandom(MobileNotificationData& data
         data = {};
         return false;
     }
-    GetAt(SharedRandom().Next(static_cast<int>(slots_.size())), data);
+    GetAt(Draws().Next(static_cast<int>(slots_.size())), data);
     data.Identifier = identifierStart_ * 1000;
     return true;
 }
