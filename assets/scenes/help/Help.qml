@@ -52,14 +52,14 @@ HelpPopup {
                         spacing: 22
 
                         MiniBoard {
-                            cellSize: 72
+                            cellSize: 68
                             rows: [".....", "..#..", "....."]
                         }
                         Arrow {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         MiniBoard {
-                            cellSize: 72
+                            cellSize: 68
                             rows: [".....", "P+I+A+N+O+", "....."]
                         }
                     }
@@ -121,14 +121,14 @@ HelpPopup {
                         spacing: 22
 
                         MiniBoard {
-                            cellSize: 72
+                            cellSize: 68
                             rows: ["*...*", ".....", "PIANO"]
                         }
                         Arrow {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         MiniBoard {
-                            cellSize: 72
+                            cellSize: 68
                             rows: ["*...Z+", "....O+", "PIANO"]
                         }
                     }
