@@ -35,8 +35,7 @@ void RegisterNavigationTypes()
     RegisterQmlTypes<FrameRateManager, InputManager, NavigationManager, PopinManager, RaycastManager, SceneManager>();
     RegisterQmlTypes<ActionIdButton, PopupAskBehaviour, PopupBackgroundBehaviour, RenderFrameIntervalBehaviour,
                      ViewActionBehaviour>();
-    RegisterQmlTypes<ActionIdToggle, ActionIdXorCheckbox, ConsentRowBehaviour, NewGameButtonBehaviour,
-                     VersionNumberBehaviour>();
+    RegisterQmlTypes<ActionIdToggle, ActionIdXorCheckbox, NewGameButtonBehaviour, VersionNumberBehaviour>();
     RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin>();
     RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
     RegisterQmlTypes<AvatarsPopup, CancelDefeatPopup, LettersBagPopup, NewGamePopup, ProfilePopup, RatingPopup,

@@ -72,7 +72,7 @@ struct HelpScreen {
         game.Drag(centre - designDelta * scale / 2, centre + designDelta * scale / 2, 4);
     }
 
-    GameApplication game{{.Prepare = PlayedBefore}};
+    GameApplication game{{.Prepare = GameApplication::PastTheTutorials}};
     DiscreteScrollArea* area = nullptr;
 };
 

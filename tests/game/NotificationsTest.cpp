@@ -69,7 +69,7 @@ struct NotifiedGame {
     {
         const auto add = [this] { Platform::Application::Current().Add<Platform::ILocalNotifications>(system); };
         if (startTheGame)
-            game.emplace(HeadlessOptions{.Prepare = PlayedBefore, .Start = add});
+            game.emplace(HeadlessOptions{.Prepare = GameApplication::PastTheTutorials, .Start = add});
         else
             bare.emplace();
         if (bare) {

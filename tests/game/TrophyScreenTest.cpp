@@ -1,12 +1,10 @@
 #include "game/Game.h"
 #include "game/Leaderboard/RandomTrophyBehaviour.h"
-#include "game/Navigation/Managers/PopinManager.h"
-#include "game/Runtime/GameboardController.h"
 #include "game/Trophies/TrophyManager.h"
 #include "game/Trophies/TrophyScreenController.h"
 #include "game/UserData/UserDataHelper.h"
 #include "libs/gameservices/leaderboard/Seasons.h"
-#include "tests/support/game/GameApplication.h"
+#include "tests/support/game/BoardDriver.h"
 
 #include <gmock/gmock.h>
 
@@ -100,20 +98,13 @@ struct TrophyScreen {
     TrophyScreen(int count, int unseen)
         : game({.Prepare = [count, unseen](TestApplication& app) {
               using namespace std::chrono;
-              PlayedBefore(app);
+              GameApplication::PastTheTutorials(app);
               Platform::Prefs().SetInt("TrophySeenCount", count - unseen);
               for (int week = 0; week < count; ++week)
                   TrophyManager::Instance().Gain({.Id = week, .StartDate = sys_days(2026y / 1 / 5) + weeks(week)}, "2");
           }})
     {
-        game.WaitForView();
-        // Screens stay while a match starts, and while a popin shows, as the one of the player's turn does.
-        game.Expect(
-            [] {
-                return GameboardController::Instance()->IsWaitingForPlayer() &&
-                       !PopinManager::Instance()->CurrentPopinData().HasValue();
-            },
-            "the player's turn");
+        game.Expect([this] { return BoardDriver::IsAtRest(game); }, "the player's turn");
     }
 
     void Open()

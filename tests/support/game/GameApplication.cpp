@@ -1,6 +1,8 @@
 #include "tests/support/game/GameApplication.h"
 
 #include "game/Game.h"
+#include "game/UserData/UserDataHelper.h"
+#include "platform/core/Application.h"
 
 namespace Testing {
 
@@ -22,17 +24,6 @@ HeadlessOptions StartingTheGame(HeadlessOptions options, std::shared_ptr<Scripte
 }
 
 } // namespace
-
-void PlayedBefore(TestApplication& app)
-{
-    Platform::Preferences& prefs = app.App().Prefs();
-    prefs.SetInt("s_gs", 2);
-    prefs.SetInt("s_ge", 2);
-    prefs.SetInt("TutorialStep", 100);
-    prefs.SetInt("StarAndVortexTutorial", 255);
-    prefs.SetInt("WordGaugeExplained", 1);
-    prefs.SetInt("RewindExplained", 1);
-}
 
 GameApplication::GameApplication(HeadlessOptions options, Advertising advertising)
     : GameApplication(std::move(options),
@@ -79,10 +70,38 @@ void GameApplication::WaitForPopup(PopupEntityId popup)
         "the popup " + ToString(popup));
 }
 
+void GameApplication::PastTheTutorials(TestApplication& app)
+{
+    Platform::Preferences& prefs = app.App().Prefs();
+    prefs.SetInt("s_ge", 2);
+    prefs.SetInt("TutorialStep", 5);
+    prefs.SetInt("StarAndVortexTutorial", 7);
+    for (const char* seen : {"WordGaugeExplained", "RewindExplained", "ProfileSeen"})
+        prefs.SetInt(seen, 1);
+}
+
 void GameApplication::OpenPopup(PopupEntityId popup)
 {
     NavigationManager::Instance()->Open(popup);
     WaitForPopup(popup);
+}
+
+void MakeSeasonedPlayer(int matches)
+{
+    using namespace Game::UserDataHelper;
+    Platform::Preferences& prefs = Platform::Prefs();
+    prefs.SetInt("s_gs", matches);
+    prefs.SetInt("s_ge", matches);
+    prefs.SetInt("EasyWin", matches);
+    SetTutorialStep(5);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::Star);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::Vortex);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::VortexIntroduced);
+    SetWordGaugeExplained(true);
+    SetRewindExplained(true);
+    SetAvatarIndex(2);
+    SetProfileSeen();
+    SetHasRatedGame(true);
 }
 
 } // namespace Testing

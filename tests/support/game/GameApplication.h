@@ -37,14 +37,18 @@ public:
     void WaitForPopup(Game::PopupEntityId popup);
     void OpenPopup(Game::PopupEntityId popup);
 
+    /// Stores a player who has ended two matches and seen every tutorial, whose next match opens no popup before the
+    /// first move: a `Prepare` for tests of what happens on a quiet board.
+    static void PastTheTutorials(TestApplication& app);
+
 private:
     GameApplication(HeadlessOptions options, std::shared_ptr<ScriptedMediationService> ads);
 
     std::shared_ptr<ScriptedMediationService> ads_;
 };
 
-/// Stores a player who has played before and has seen every lesson, so that the board opens on the player's own
-/// turn with nothing in front of it.
-void PlayedBefore(TestApplication& app);
+/// Makes the stored player one who has ended `matches` matches, all won, and has seen every help of the first ones,
+/// so that the next match starts without them.
+void MakeSeasonedPlayer(int matches);
 
 } // namespace Testing
