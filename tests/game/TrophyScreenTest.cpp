@@ -93,7 +93,7 @@ TEST_F(TrophyPicture, TakesTheMetalOfItsLevelAndStandsTheCupOnItsStand)
     }
 }
 
-/// A game whose player has won `count` trophies, one a week, and seen all but `unseen` of them.
+/// A game whose player has played before and won `count` trophies, one a week, and seen all but `unseen` of them.
 struct TrophyScreen {
     TrophyScreen(int count, int unseen)
         : game({.Prepare = [count, unseen](TestApplication& app) {
@@ -105,8 +105,6 @@ struct TrophyScreen {
           }})
     {
         game.Expect([this] { return BoardDriver::IsAtRest(game); }, "the player's turn");
-        game.Show(R"(import "widgets"; TrophyButton { objectName: "ShownTrophyButton"; x: 500; y: 1700 })");
-        game.Step();
     }
 
     void Open()
@@ -136,7 +134,7 @@ struct TrophyScreen {
 TEST(TrophyScreenTest, ShowsTheTrophiesThreeARow)
 {
     TrophyScreen screen(4, 0);
-    EXPECT_FALSE(screen.game.IsShown("ShownTrophyButton/TrophyDot"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.Open();
     EXPECT_THAT(screen.ShownRows(), testing::ElementsAre("TTT", "T--"));
     EXPECT_FALSE(screen.game.IsShown("Trophy/NoTrophy"));
@@ -147,7 +145,7 @@ TEST(TrophyScreenTest, ShowsTheTrophiesThreeARow)
 TEST(TrophyScreenTest, ShowsHowToWinOneWhenThereIsNone)
 {
     TrophyScreen screen(0, 0);
-    EXPECT_FALSE(screen.game.IsShown("ShownTrophyButton"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry"));
     UserDataHelper::SetLeaderboardWelcomeSeen(true);
     screen.game.Step();
     screen.Open();
@@ -158,7 +156,7 @@ TEST(TrophyScreenTest, ShowsHowToWinOneWhenThereIsNone)
 TEST(TrophyScreenTest, UnveilsANewTrophyOnce)
 {
     TrophyScreen screen(2, 1);
-    EXPECT_TRUE(screen.game.IsShown("ShownTrophyButton/TrophyDot"));
+    EXPECT_TRUE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.Open();
     EXPECT_TRUE(screen.game.IsShown("Trophy/TrophyUnlock"));
     EXPECT_EQ(Platform::Prefs().GetInt("TrophySeenCount"), 2);
@@ -169,7 +167,7 @@ TEST(TrophyScreenTest, UnveilsANewTrophyOnce)
 
     screen.game.RunFor(4s);
     EXPECT_FALSE(screen.game.IsShown("Trophy/TrophyUnlock"));
-    EXPECT_FALSE(screen.game.IsShown("ShownTrophyButton/TrophyDot"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.game.Click("Trophy/BackButton");
     screen.game.WaitForView();
     screen.Open();
