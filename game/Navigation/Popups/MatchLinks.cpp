@@ -1,5 +1,6 @@
 #include "game/Navigation/Popups/MatchLinks.h"
 
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Runtime/GameboardController.h"
 
@@ -59,13 +60,19 @@ void SuggestWordTutorialCompleted()
 
 bool EndGameScoreAdded()
 {
-    return false; // CONNECT leaderboard: LeaderboardManager::Instance().EndGameScoreAdded()
+    return Leaderboard::LeaderboardManager::Instance().EndGameScoreAdded();
 }
 
 void OpenLeaderboardPopupIfDue()
 {
-    // CONNECT leaderboard: CanShowLeaderboardHelp() opens LeaderboardTutorial, else CanShowLeaderboardStarted()
-    // opens LeaderboardStarted
+    const Leaderboard::LeaderboardManager& leaderboard = Leaderboard::LeaderboardManager::Instance();
+    NavigationManager* navigation = NavigationManager::Instance();
+    if (!navigation)
+        return;
+    if (leaderboard.CanShowLeaderboardHelp())
+        navigation->Open(PopupEntityId::LeaderboardTutorial);
+    else if (leaderboard.CanShowLeaderboardStarted())
+        navigation->Open(PopupEntityId::LeaderboardStarted);
 }
 
 } // namespace Game::MatchLinks
