@@ -1,5 +1,6 @@
 #include "game/Ads/AdsManager.h"
 #include "game/Ads/LocalAdView.h"
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Popups/RatingPopup.h"
 #include "game/Navigation/Popups/ResultPopup.h"
 #include "game/Navigation/Popups/WinRatio.h"
@@ -10,6 +11,8 @@
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "tests/support/game/GameApplication.h"
+#include "tests/support/network/LoopbackNetwork.h"
+#include "tools/services/HttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -223,6 +226,37 @@ TEST(ResultPopup, AWatchedAdvertisementAddsTheCupsOfTheWinAgainAndOneLeftEarlyAd
         game.Click("Result/NewGameButton");
         game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
     }
+}
+
+// The tenth match is the first whose win scores on the leaderboard: the cup shows, and the leaderboard's welcome comes
+// with the next match.
+TEST(ResultPopup, AWinThatScoresOnTheLeaderboardShowsTheCupAndThenTheLeaderboardsWelcome)
+{
+    std::optional<StandIn::Services> services;
+    std::optional<StandIn::HttpServer> server;
+    HeadlessOptions options = With({.GamesEnded = 9, .BadgeIndex = 2, .BadgeProgress = 0.2f});
+    options.Prepare = [&, prepare = options.Prepare](TestApplication& app) {
+        prepare(app);
+        server.emplace(services.emplace(app.Clock, StandIn::Options{.Rivals = 3}));
+        UseLoopbackNetwork(app.Web);
+        app.Settings.Overlay(server->SettingsJson());
+        app.App().Prefs().SetInt("WordGaugeExplained", 1);
+    };
+    GameApplication game(options);
+    game.WaitForView();
+    game.Expect([] { return GameboardController::Instance()->IsWaitingForPlayer(); }, "the player's turn");
+    Leaderboard::LeaderboardManager& leaderboard = Leaderboard::LeaderboardManager::Instance();
+    // As the board ends a won match.
+    UserStatisticsHelper::AddEndGamePlayerStat(Pelko::Engine::AiLevel(1), true);
+    ASSERT_TRUE(leaderboard.EndGameScoreAdded());
+    game.Expect([&] { return leaderboard.Info().Status == Leaderboard::Status::InGroup; }, "a group");
+
+    game.OpenPopup(Result);
+    EXPECT_TRUE(game.IsShown("Result/TournamentCup"));
+    game.RunFor(3s);
+    // The scores are those of the match on the board, which may be a loss.
+    game.Click(game.IsShown("Result/NewGameButton") ? "Result/NewGameButton" : "Result/ContinueButton");
+    game.WaitForPopup(LeaderboardTutorial);
 }
 
 TEST(CancelDefeatPopup, ShowsTheStatisticsWithAndWithoutTheDefeat)

@@ -1,6 +1,7 @@
 #include "game/Navigation/Managers/ActionEffects.h"
 
 #include "game/DarkMode/DarkModeManager.h"
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Neighbours.h"
@@ -62,7 +63,7 @@ void RefreshProfile()
 
 void SelectAvatar()
 {
-    // CONNECT leaderboard: LeaderboardManager::SetPlayerAvatar
+    Leaderboard::LeaderboardManager::Instance().UpdateAvatar();
     With<GameboardController>(ActionIdEnum::SelectAvatar, &GameboardController::UpdateAvatarPlayer);
     RefreshProfile();
 }
