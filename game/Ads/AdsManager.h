@@ -83,6 +83,9 @@ public:
     /// Whether the consent form applies to this player: what shows or hides the consent item of the options.
     bool IsConsentFormApplicable() const;
 
+    /// Opens the mediation service's own debugging screen.
+    void ShowAdReport() { mediationConfig_->ShowSdkReport(); }
+
     /// Whether the banner switch is on and the banner has been activated.
     bool IsBannerVisible() const { return bannerAvailable_ && showBanner_; }
     bool CanBeBannerVisible() const { return showBanner_; }

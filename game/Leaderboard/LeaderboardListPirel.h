@@ -1,8 +1,8 @@
 #pragma once
 
+#include "libs/leaderboard-bundle/ranking/StickyItemAsyncPirel.h"
+#include "platform/core/Channel.h"
 #include "platform/scene/Button.h"
-
-#include <QAbstractListModel>
 
 #include <optional>
 #include <vector>
@@ -21,86 +21,58 @@ struct LeaderboardItemModel {
     QString DisplayName;
 };
 
-/// The rows as a list view sees them. Its roles are `rank`, `score`, `displayName`, `avatar`, `isActualUser` and
-/// `isSticky`.
-class LeaderboardRows final : public QAbstractListModel {
-    Q_OBJECT
-
-public:
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-    void Reset(std::vector<LeaderboardItemModel> rows, std::optional<int> stickyIndex);
-    void Replace(int index, LeaderboardItemModel row);
-    const std::vector<LeaderboardItemModel>& Rows() const { return rows_; }
-
-private:
-    std::vector<LeaderboardItemModel> rows_;
-    std::optional<int> stickyIndex_;
+/// A click on the player's own row.
+struct ClickedRankedItemModel {
+    bool IsActualUser = false;
 };
 
-/// A ranked list on a recycling list view, whose rows exist only while they show, with the player's row pinned: the
-/// copy `pinnedRow` lies over the real row while that is in view, and sticks to the top or the bottom edge of the list
-/// when it is scrolled away.
-///
-/// The scene gives it a `ListView` with `reuseItems` and rows of one height, whose model is this object's `rows`, and
-/// a row of the same template outside the view's content. A row's template has the properties `rank`, `score`,
-/// `displayName`, `avatar` and `isActualUser`.
-class LeaderboardListPirel : public Platform::Behaviour {
+using ClickChannel = Platform::Channel<ClickedRankedItemModel>;
+
+/// The view of one row, in the row template. It shows a model through the properties `rank`, `score`, `scoreText`,
+/// `displayName`, `avatar` and `isActualUser` of its root.
+class LeaderboardListItemExposer : public Platform::Behaviour {
     Q_OBJECT
-    Q_PROPERTY(QQuickItem* listView MEMBER listView_ REQUIRED)
-    Q_PROPERTY(QQuickItem* pinnedRow MEMBER pinnedRow_ REQUIRED)
-    Q_PROPERTY(QAbstractItemModel* rows READ Rows CONSTANT)
-
-public:
-    LeaderboardListPirel();
-
-    QAbstractItemModel* Rows() { return &rows_; }
-    const std::vector<LeaderboardItemModel>& Models() const { return rows_.Rows(); }
-    std::optional<int> StickyIdx() const { return stickyIdx_; }
-    QQuickItem* PlayerListItemExposer() const { return stickyIdx_ ? pinnedRow_ : nullptr; }
-
-    /// Shows these rows from the top.
-    void RepopulateList(std::vector<LeaderboardItemModel> rows, std::optional<int> stickyIndex);
-
-    /// Renames the player's row, pinned copy included.
-    void UpdatePlayerName(const QString& name);
-
-    /// A row of the player was clicked.
-    Q_INVOKABLE void clickUser() { OnUserClicked.Raise(); }
-    Platform::Event<> OnUserClicked;
-
-protected:
-    void OnLateUpdate() override;
-
-private:
-    static void Configure(QQuickItem& row, const LeaderboardItemModel& model);
-
-    QQuickItem* listView_ = nullptr;
-    QQuickItem* pinnedRow_ = nullptr;
-    LeaderboardRows rows_;
-    std::optional<int> stickyIdx_;
-};
-
-/// Tells the list of each click on the player's row.
-class LeaderboardRowClick : public Platform::Behaviour {
-    Q_OBJECT
+    Q_PROPERTY(QQuickItem* root MEMBER tr_ REQUIRED)
     Q_PROPERTY(Platform::Button* button MEMBER button_ REQUIRED)
-    Q_PROPERTY(Game::Leaderboard::LeaderboardListPirel* list MEMBER list_)
 
-protected:
-    void OnCreate() override
+public:
+    QQuickItem* RootRectTransform() const { return tr_; }
+    Platform::Button* Button() const { return button_; }
+
+    /// Shows `model`. The player's row then writes each of its clicks into `clicks`, until `token` is cancelled.
+    Platform::Task<> Configure(bool isActualUser, LeaderboardItemModel model, std::shared_ptr<ClickChannel> clicks,
+                               Platform::CancellationToken token);
+
+    void UpdatePlayerName(const QString& playerName);
+    void UpdateAvatar(const QString& avatar);
+
+private:
+    Platform::Task<> ForwardClicks(bool isActualUser, std::shared_ptr<ClickChannel> clicks,
+                                   Platform::CancellationToken token);
+
+    QQuickItem* tr_ = nullptr;
+    Platform::Button* button_ = nullptr;
+};
+
+/// The ranked list of the leaderboard screen, with the player's row pinned. Its copy of that row is named
+/// "PinnedRow".
+class LeaderboardListPirel
+    : public Tamrin::GameServices::Leaderboard::Bundle::StickyItemAsyncPirel<LeaderboardListItemExposer,
+                                                                             LeaderboardItemModel> {
+    Q_OBJECT
+
+public:
+    /// The pinned copy, while an entry is pinned.
+    LeaderboardListItemExposer* PlayerListItemExposer() const
     {
-        Keep(button_->OnClick.Subscribe([this] {
-            if (list_)
-                list_->clickUser();
-        }));
+        return StickyIdx() ? StickyExternalExposer() : nullptr;
     }
 
-private:
-    Platform::Button* button_ = nullptr;
-    LeaderboardListPirel* list_ = nullptr;
+    /// Stores the player's new name in its model; the rows show it when they are bound again.
+    void UpdatePlayerName(const QString& name);
+
+protected:
+    void OnStickyCopyMade(QQuickItem& root) override { root.setObjectName("PinnedRow"); }
 };
 
 } // namespace Game::Leaderboard

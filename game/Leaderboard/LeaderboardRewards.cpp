@@ -1,10 +1,9 @@
 // The manager's work for the player: scores, trophies, the avatar, and the questions of the end-of-match popups.
 
-#include "game/Leaderboard/ITrophyStore.h"
 #include "game/Leaderboard/LeaderboardManager.h"
+#include "game/Trophies/TrophyManager.h"
 #include "game/UserData/UserDataHelper.h"
 #include "libs/leaderboard-bundle/LeaderboardWrapper.h"
-#include "platform/core/Application.h"
 
 namespace Game::Leaderboard {
 
@@ -163,10 +162,7 @@ Task<ResultPeriodData> LeaderboardManager::GainRewardsLeft(std::string userId, G
 
 Task<bool> LeaderboardManager::GainTrophy(CancellationToken token, std::int64_t id, int seasonId, std::string reward)
 {
-    ITrophyStore* trophies = Application::Current().Find<ITrophyStore>();
-    if (!trophies)
-        co_return false;
-    if (trophies->Owned(id)) {
+    if (TrophyManager::Instance().Owned(id)) {
         Log::Warning("Try to unlock already owned trophy");
         co_return true;
     }
@@ -193,12 +189,8 @@ Task<bool> LeaderboardManager::GainTrophy(CancellationToken token, std::int64_t 
     }
     Log::Info("Leaderboard - Gain trophy for season {0} and period {1} {2} - {3}", seasonId, id,
               Tamrin::Common::Json::ToText(period->StartDate), reward);
-    // The application may have gone on without the store while the request ran.
-    if (ITrophyStore* store = Application::Current().Find<ITrophyStore>()) {
-        store->Gain(*period, reward);
-        co_return true;
-    }
-    co_return false;
+    TrophyManager::Instance().Gain(*period, reward);
+    co_return true;
 }
 
 bool LeaderboardManager::CanShowLeaderboardHelp() const

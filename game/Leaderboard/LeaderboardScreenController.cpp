@@ -3,7 +3,7 @@
 #include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/UI/AvatarList.h"
-#include "libs/leaderboard-bundle/ranking/ClientBundleIndividualLeaderboardUiService.h"
+#include "libs/leaderboard-bundle/ranking/IndividualLeaderboardUiServiceBuilder.h"
 #include "platform/core/Log.h"
 #include "platform/core/Waits.h"
 #include "platform/scene/QmlTypes.h"
@@ -17,9 +17,9 @@ namespace Game::Leaderboard {
 namespace {
 
 using namespace Platform;
+using Bundle::IndividualLeaderboardUiServiceBuilder;
 using Bundle::PrepareToShowCurrentGroupRankedListError;
 using Bundle::PrepareToShowLastPeriodResultRankedListError;
-using Bundle::RankedEntry;
 
 QString AvatarOf(const std::optional<std::string>& pictureId)
 {
@@ -40,6 +40,22 @@ int ScoreOf(double score)
         return 0;
     return static_cast<int>(std::clamp(std::trunc(score), static_cast<double>(std::numeric_limits<int>::min()),
                                        static_cast<double>(std::numeric_limits<int>::max())));
+}
+
+Bundle::CreateIndividualLeaderboardItemModelFromWebServicesInfosFunc<LeaderboardItemModel>
+CreateItemModelFromWebServicesInfosFunc()
+{
+    return [](int rank, const std::string& userId, double userScore, std::int64_t /*lastPlayedTimeStamp*/,
+              const std::string& displayName, const std::optional<std::string>& pictureId,
+              const std::optional<std::string>& /*reward*/) {
+        const std::string& me = LeaderboardManager::Instance().UserId();
+        return LeaderboardItemModel{.UserId = userId,
+                                    .IsActualUser = !me.empty() && userId == me,
+                                    .Rank = rank,
+                                    .Score = ScoreOf(userScore),
+                                    .Avatar = AvatarOf(pictureId),
+                                    .DisplayName = QString::fromStdString(displayName)};
+    };
 }
 
 QString TwoDigits(std::int64_t value)
@@ -67,11 +83,10 @@ Task<> LeaderboardScreenController::PrepareOpen(ViewEntityId from, CancellationT
     if (opening_)
         opening_->Cancel();
     opening_.emplace(DestroyToken());
-    if (!individualLeaderboardUiService_ && LeaderboardManager::Instance().IsEnabled())
-        individualLeaderboardUiService_ = std::make_unique<Bundle::ClientBundleIndividualLeaderboardUiService>(
-            [this](const std::vector<RankedEntry>& entries, std::optional<int> stickyIndex) {
-                ShowRows(entries, stickyIndex);
-            });
+    clickUserChannel_ = std::make_shared<ClickChannel>();
+    if (LeaderboardManager::Instance().IsEnabled())
+        individualLeaderboardUiService_ = &IndividualLeaderboardUiServiceBuilder::Build<LeaderboardListItemExposer>(
+            *leaderboardListPirel_, CreateItemModelFromWebServicesInfosFunc(), UpdateItemViewFromItemModelAsyncFunc());
     Spawn(LoadLeaderboard(opening_->Token()));
     Spawn(ClickOnUser(opening_->Token()));
 }
@@ -80,22 +95,15 @@ void LeaderboardScreenController::OnDestroy()
 {
     if (opening_)
         opening_->Cancel();
-    individualLeaderboardUiService_.reset();
+    individualLeaderboardUiService_ = nullptr;
+    IndividualLeaderboardUiServiceBuilder::Destroy();
 }
 
-void LeaderboardScreenController::ShowRows(const std::vector<RankedEntry>& entries, std::optional<int> stickyIndex)
+LeaderboardListPirel::UpdateItemViewFromItemModelAsyncFunc
+LeaderboardScreenController::UpdateItemViewFromItemModelAsyncFunc()
 {
-    const std::string& me = LeaderboardManager::Instance().UserId();
-    std::vector<LeaderboardItemModel> rows;
-    rows.reserve(entries.size());
-    for (const RankedEntry& entry : entries)
-        rows.push_back({.UserId = entry.UserId,
-                        .IsActualUser = !me.empty() && entry.UserId == me,
-                        .Rank = entry.Rank,
-                        .Score = ScoreOf(entry.UserScore),
-                        .Avatar = AvatarOf(entry.PictureId),
-                        .DisplayName = QString::fromStdString(entry.DisplayName)});
-    leaderboardListPirel_->RepopulateList(std::move(rows), stickyIndex);
+    return [this](int /*index*/, LeaderboardListItemExposer& exposer, const LeaderboardItemModel& model, bool sticky,
+                  CancellationToken token) { return exposer.Configure(sticky, model, clickUserChannel_, token); };
 }
 
 void LeaderboardScreenController::ShowMessage(QQuickItem* message)
@@ -106,6 +114,8 @@ void LeaderboardScreenController::ShowMessage(QQuickItem* message)
 
 void LeaderboardScreenController::RefreshUserPseudo(const QString& name)
 {
+    if (LeaderboardListItemExposer* pinned = leaderboardListPirel_->PlayerListItemExposer())
+        pinned->UpdatePlayerName(name);
     leaderboardListPirel_->UpdatePlayerName(name);
 }
 
@@ -180,8 +190,9 @@ Task<> LeaderboardScreenController::LoadLeaderboard(CancellationToken token)
 
 Task<> LeaderboardScreenController::ClickOnUser(CancellationToken token)
 {
+    const std::shared_ptr<ClickChannel> clicks = clickUserChannel_;
     while (true) {
-        co_await WaitForEvent(&leaderboardListPirel_->OnUserClicked, token);
+        co_await clicks->Read(token);
         if (NavigationManager* navigation = NavigationManager::Instance())
             navigation->Open(PopupEntityId::PseudoChange);
     }
@@ -265,7 +276,7 @@ void LeaderboardButton::Disable()
 
 void RegisterLeaderboardTypes()
 {
-    RegisterQmlTypes<LeaderboardButton, LeaderboardListPirel, LeaderboardRowClick, LeaderboardScreenController,
+    RegisterQmlTypes<LeaderboardButton, LeaderboardListItemExposer, LeaderboardListPirel, LeaderboardScreenController,
                      LeaderboardTimer>();
 }
 

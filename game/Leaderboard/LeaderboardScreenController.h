@@ -6,7 +6,6 @@
 
 namespace Tamrin::GameServices::Leaderboard::Bundle {
 class IClientBundleIndividualLeaderboardUiService;
-struct RankedEntry;
 } // namespace Tamrin::GameServices::Leaderboard::Bundle
 
 namespace Game::Leaderboard {
@@ -39,10 +38,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    /// How the list binds a row: the player's row writes its clicks into the channel of the current opening.
+    LeaderboardListPirel::UpdateItemViewFromItemModelAsyncFunc UpdateItemViewFromItemModelAsyncFunc();
+
     Platform::Task<> LoadLeaderboard(Platform::CancellationToken token);
     Platform::Task<> ClickOnUser(Platform::CancellationToken token);
-    void ShowRows(const std::vector<Tamrin::GameServices::Leaderboard::Bundle::RankedEntry>& entries,
-                  std::optional<int> stickyIndex);
     void ShowMessage(QQuickItem* message);
 
     LeaderboardListPirel* leaderboardListPirel_ = nullptr;
@@ -50,8 +50,9 @@ private:
     QQuickItem* loadingErrorMessage_ = nullptr;
     QQuickItem* maintenanceErrorMessage_ = nullptr;
     QQuickItem* noMoreResultMessage_ = nullptr;
-    std::unique_ptr<Tamrin::GameServices::Leaderboard::Bundle::IClientBundleIndividualLeaderboardUiService>
-        individualLeaderboardUiService_;
+    Tamrin::GameServices::Leaderboard::Bundle::IClientBundleIndividualLeaderboardUiService*
+        individualLeaderboardUiService_ = nullptr;
+    std::shared_ptr<ClickChannel> clickUserChannel_;
     std::optional<Platform::CancellationSource> opening_;
 };
 

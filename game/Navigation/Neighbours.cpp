@@ -1,5 +1,6 @@
 #include "game/Navigation/Neighbours.h"
 
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Runtime/GameboardController.h"
 
 namespace Game::Neighbours {
@@ -63,6 +64,11 @@ void OneLetterOnePointSeen()
 {
     if (GameboardController* board = GameboardController::Instance())
         board->TutorialStepCompleted(TutorialStepEnum::OneLetterOnePoint);
+}
+
+void UpdateLeaderboardAvatar()
+{
+    Leaderboard::LeaderboardManager::Instance().UpdateAvatar();
 }
 
 void UpdateConsent() {}

@@ -39,6 +39,9 @@ Steal LastStealOfPlayer();
 /// After the popin that explains one letter, one point has closed normally.
 void OneLetterOnePointSeen();
 
+/// Sends the player's avatar to the leaderboard, without waiting; nothing while the leaderboard is off.
+void UpdateLeaderboardAvatar();
+
 /// Asks advertising to update the player's consent, when it runs.
 void UpdateConsent();
 

@@ -275,7 +275,8 @@ std::optional<std::string> CeilingDataOptimizationDelegate::CeilingValue(const C
     for (const double revenue : entry.BidHistory)
         highest = std::max(highest, revenue);
     const double ceiling = std::max(highest * settings.Margin * 1000, settings.Min);
-    return fmt::format("{}", ceiling);
+    // The general form, to 15 significant digits: 0.0125 gives 17.5, not the nearest double's 17.499999999999996.
+    return fmt::format("{:.15g}", ceiling);
 }
 
 void CeilingDataOptimizationDelegate::ApplyCeiling(const std::shared_ptr<Core>& core, const std::string& unit,

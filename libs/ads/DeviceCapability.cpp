@@ -9,7 +9,12 @@ namespace Tamrin::Performance::Devices {
 
 using namespace Platform;
 
-DeviceCapability::DeviceCapability() : loadingTask_(&DeviceCapability::ScanList) {}
+DeviceCapability::DeviceCapability(Path list) : listPath_(std::move(list)), loadingTask_(&DeviceCapability::ScanList) {}
+
+Path DeviceCapability::DefaultListPath()
+{
+    return Application::Current().PackagedDataFolder() / FileName;
+}
 
 DeviceCapability& DeviceCapability::State()
 {
@@ -56,9 +61,7 @@ Task<DeviceCapability::Category> DeviceCapability::ScanList()
     const std::string model = DeviceModel();
     Bytes list;
     try {
-        list = co_await RunOnPool([&files = Files(), path = Application::Current().PackagedDataFolder() / FileName] {
-            return files.Read(path);
-        });
+        list = co_await RunOnPool([&files = Files(), path = State().listPath_] { return files.Read(path); });
     } catch (const OperationCanceledException&) {
         throw;
     } catch (...) {

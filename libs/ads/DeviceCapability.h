@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FileSystem.h"
 #include "platform/core/SharedTask.h"
 
 #include <cstdint>
@@ -37,12 +38,15 @@ public:
     static std::int32_t Hash(std::string_view device);
     static std::string DeviceModel();
 
-    DeviceCapability();
+    /// The state of this run. `list` is the packaged file, unless a test adds a state of its own.
+    explicit DeviceCapability(Platform::Path list = DefaultListPath());
 
 private:
+    static Platform::Path DefaultListPath();
     static DeviceCapability& State();
     static Platform::Task<Category> ScanList();
 
+    Platform::Path listPath_;
     std::optional<Category> deviceClassificationSyncIfAvailable_;
     Platform::SharedTask<Category> loadingTask_;
 };

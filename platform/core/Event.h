@@ -74,6 +74,14 @@ public:
                 listener->Action(arguments...);
     }
 
+    bool HasListeners() const
+    {
+        return listeners_ && std::ranges::any_of(*listeners_, [](const std::weak_ptr<Listener>& entry) {
+                   const auto listener = entry.lock();
+                   return listener && listener->IsSubscribed;
+               });
+    }
+
     /// Removes every listener. A raise that is under way still reaches them.
     void Clear() { listeners_ = nullptr; }
 

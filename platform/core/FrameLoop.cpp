@@ -68,6 +68,14 @@ void FrameLoop::Post(std::function<void()> action)
 {
     const std::scoped_lock lock(postedMutex_);
     posted_.push_back(std::move(action));
+    if (wakeUp_)
+        wakeUp_();
+}
+
+void FrameLoop::SetWakeUp(std::function<void()> wakeUp)
+{
+    const std::scoped_lock lock(postedMutex_);
+    wakeUp_ = std::move(wakeUp);
 }
 
 void FrameLoop::Park(FrameWaiter& waiter, FramePoint point, std::coroutine_handle<> coroutine)

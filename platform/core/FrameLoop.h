@@ -72,6 +72,12 @@ public:
     /// Calls `action` on the main thread at the start of the next frame. The only member that any thread may call.
     void Post(std::function<void()> action);
 
+    /// Called, from the posting thread, after each `Post`: a window that runs few frames then runs the next one soon.
+    void SetWakeUp(std::function<void()> wakeUp);
+
+    /// Whether something moves: a tween, a timeline or an animation of the scene listens to `OnAnimate`.
+    bool IsAnimating() const { return OnAnimate.HasListeners(); }
+
     /// Resumes `coroutine` the first time that `point` comes and `waiter` is ready.
     void Park(FrameWaiter& waiter, FramePoint point, std::coroutine_handle<> coroutine);
 
@@ -100,6 +106,7 @@ private:
     std::array<FrameWaiter, 4> waiting_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    std::function<void()> wakeUp_;
 };
 
 } // namespace Platform

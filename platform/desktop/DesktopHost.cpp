@@ -72,7 +72,7 @@ void RunUntilQuit(Application& application, QQuickWindow& window)
         const QObject connection;
         QObject::connect(&window, &QWindow::windowStateChanged, &connection,
                          [&](Qt::WindowState state) { application.SetPaused(state == Qt::WindowMinimized); });
-        const FramePacer pacer(application.Frames());
+        FramePacer pacer(application.Frames());
         QGuiApplication::exec();
     }
 

@@ -17,19 +17,27 @@ public:
     }
 
 protected:
+    // It listens only while animations run, so that the frame loop knows when nothing moves.
     void start() override
     {
         start_ = frames_.Now();
+        tick_ = frames_.OnAnimate.Subscribe([this] {
+            if (isRunning())
+                advance();
+        });
         QAnimationDriver::start();
+    }
+
+    void stop() override
+    {
+        tick_ = {};
+        QAnimationDriver::stop();
     }
 
 private:
     FrameLoop& frames_ = Frames();
     Seconds start_{};
-    Subscription tick_ = frames_.OnAnimate.Subscribe([this] {
-        if (isRunning())
-            advance();
-    });
+    Subscription tick_;
 };
 
 } // namespace Platform

@@ -85,6 +85,9 @@ public:
     /// viewport's height, or as near as the ends of the list let it.
     void ScrollTo(int index, double offsetFromViewportStart = 0, double itemPivot = 0);
 
+    /// What every row is made from.
+    QQmlComponent* RowTemplate() const { return rowTemplate_; }
+
     /// The viewport, and the item that scrolls in it.
     QQuickItem* Viewport() const { return view_; }
     QQuickItem* Content() const;

@@ -57,6 +57,7 @@ void Timeline::Play(WrapMode wrapMode)
     if (director_)
         director_->HandTo(*this);
     wrapMode_ = wrapMode;
+    isPlaying_ = true;
     tick_ = Frames().OnAnimate.Subscribe([this] { Advance(); });
     for (TimelineTrack* track : std::as_const(tracks_))
         track->OnPlay();
@@ -68,6 +69,7 @@ void Timeline::Stop()
 {
     if (!IsPlaying())
         return;
+    isPlaying_ = false;
     tick_ = {};
     for (TimelineTrack* track : std::as_const(tracks_))
         track->OnStop();
@@ -99,6 +101,8 @@ void Timeline::Advance()
         Evaluate(duration);
         if (wrapMode_ == WrapMode::None)
             Stop();
+        else
+            tick_ = {};
     }
 }
 

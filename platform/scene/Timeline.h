@@ -101,7 +101,7 @@ public:
 
     /// Up to the end of its longest track, and at least `minimumDuration`.
     double Duration() const;
-    bool IsPlaying() const { return static_cast<bool>(tick_); }
+    bool IsPlaying() const { return isPlaying_; }
 
     /// Starts from the first frame, which it poses at once.
     void Play(WrapMode wrapMode = WrapMode::None);
@@ -127,6 +127,8 @@ private:
     UpdateMode updateMode_ = UpdateMode::GameTime;
     WrapMode wrapMode_ = WrapMode::None;
     double time_ = 0;
+    bool isPlaying_ = false;
+    /// Only until the end: one that holds its last pose leaves the frames alone.
     Subscription tick_;
 };
 

@@ -14,6 +14,8 @@ public:
     Tween& Start(QObject* target, const char* channel)
     {
         Stop(target, channel);
+        if (!tick_)
+            tick_ = Frames().OnAnimate.Subscribe([this] { Advance(); });
         return tweens_.emplace_back(target, channel);
     }
 
@@ -39,10 +41,13 @@ private:
         for (std::size_t count = tweens_.size(); count > 0; --count, ++tween)
             tween->Advance(Frames().DeltaTime());
         tweens_.remove_if([](const Tween& candidate) { return !candidate.IsRunning(); });
+        if (tweens_.empty())
+            tick_ = {};
     }
 
     std::list<Tween> tweens_;
-    Subscription tick_ = Frames().OnAnimate.Subscribe([this] { Advance(); });
+    /// Only while there are tweens, so that the frame loop knows when nothing moves.
+    Subscription tick_;
 };
 
 Tween& Tween::To(double value, Seconds duration, const Ease& ease)

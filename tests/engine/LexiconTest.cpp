@@ -125,7 +125,7 @@ TEST(LexiconTest, TheGraphIsMinimalAndTheSameOnEveryRun)
         std::memcpy(fields, &content[nodeTable + node * 8], sizeof fields);
         std::vector<std::uint32_t> signature{fields[0]};
         signature.resize(1 + (fields[1] & 0xFF));
-        std::memcpy(&signature[1], &content[arcTable + (fields[1] >> 8) * 4], (fields[1] & 0xFF) * 4);
+        std::memcpy(signature.data() + 1, content.data() + arcTable + (fields[1] >> 8) * 4, (fields[1] & 0xFF) * 4);
         EXPECT_TRUE(signatures.insert(signature).second) << "node " << node;
     }
 }

@@ -132,6 +132,240 @@ private:
     std::array<std::vector<Word>, 10> words_;
 };
 
+/// The walk of the graph, step by step as the rules of move generation put it, without any of the finder's shortcuts.
+/// It fixes the order of the list.
+class LiteralGenerator {
+public:
+    LiteralGenerator(const LexiconData& data, std::uint8_t label) : data_(data), label_(label) {}
+
+    std::vector<Solution> Moves(const Board& board, const Rack& rack, Direction emptyBoardDirection)
+    {
+        board_ = board;
+        counts_ = {};
+        for (const RichLetter slot : rack)
+            ++counts_[slot.Letter().Index()];
+        found_.clear();
+        std::vector<Solution> moves;
+        if (board.IsEmpty()) {
+            direction_ = emptyBoardDirection;
+            WalkAnagrams(data_.Gaddag.RootEdge(), CodedWord::Empty);
+            for (const Solution& move : found_)
+                if (data_.Lexicon.Contains(move.Letters.Reverse(), label_))
+                    moves.push_back(move);
+            return moves;
+        }
+
+        const auto horizontal = CrossSets(Direction::Horizontal);
+        const auto vertical = CrossSets(Direction::Vertical);
+        for (int y = 0; y < BoardSize; ++y)
+            for (int x = 0; x < BoardSize; ++x)
+                for (const auto& [direction, crossSets] :
+                     {std::pair{Direction::Horizontal, &horizontal}, std::pair{Direction::Vertical, &vertical}}) {
+                    direction_ = direction;
+                    crossSets_ = crossSets;
+                    anchor_ = Position::At(x, y);
+                    if (IsAnchor()) {
+                        leftLimit_ = LeftLimit();
+                        Generate(data_.Gaddag.RootEdge(), CodedWord::Empty, 0, 0);
+                    }
+                }
+        for (const Solution& move : found_)
+            if (IsValid(move))
+                moves.push_back(move);
+        return moves;
+    }
+
+private:
+    static constexpr LetterMask All = ~LetterMask{0};
+
+    std::optional<Position> At(int offset) const { return anchor_.Next(direction_, offset); }
+    bool HasLetter(std::optional<Position> cell) const { return board_.HasLetter(cell); }
+
+    /// The runs just before and after a cell across the direction of play give its letters.
+    std::array<LetterMask, CellCount> CrossSets(Direction direction) const
+    {
+        const Direction across = Across(direction);
+        std::array<LetterMask, CellCount> sets{};
+        for (int i = 0; i < CellCount; ++i) {
+            const Position cell = Position::At(i % BoardSize, i / BoardSize);
+            if (board_.HasLetter(cell))
+                continue;
+            CodedWord prefix, suffix;
+            for (auto at = cell.Next(across, -1); board_.HasLetter(at); at = at->Next(across, -1))
+                prefix = prefix.Prepend(board_[*at].Letter());
+            for (auto at = cell.Next(across); board_.HasLetter(at); at = at->Next(across))
+                suffix = suffix.Append(board_[*at].Letter());
+            sets[i] =
+                prefix == CodedWord::Empty && suffix == CodedWord::Empty ? All : data_.Gaddag.CrossSet(prefix, suffix);
+        }
+        return sets;
+    }
+
+    LetterMask CrossSetOf(Position cell) const { return (*crossSets_)[cell.Index()]; }
+
+    bool IsAnchor() const
+    {
+        const bool beforeFree = !HasLetter(At(-1));
+        const bool afterFree = !HasLetter(At(1));
+        if (HasLetter(anchor_))
+            return afterFree;
+        return CrossSetOf(anchor_) != All && beforeFree && afterFree;
+    }
+
+    int LeftLimit() const
+    {
+        const int x = anchor_.Along(direction_);
+        int k = 0;
+        for (int offset = 0; HasLetter(At(offset)); --offset)
+            ++k;
+        if (k >= x)
+            return k;
+        int limit = k;
+        for (int n = x - k - 1; n >= 0; --n) {
+            const Position cell = *At(n - x);
+            if (board_.HasLetter(cell) || CrossSetOf(cell) != All)
+                break;
+            if (n == 0 || !board_.HasLetter(*At(n - 1 - x)))
+                ++limit;
+        }
+        return limit;
+    }
+
+    void Generate(const Edge& edge, CodedWord word, int offset, int laid)
+    {
+        const Position cell = *At(offset);
+        if (board_.HasLetter(cell)) {
+            const Letter letter = board_[cell].Letter();
+            return GoOn(data_.Gaddag.GetEdge(edge, letter), edge, word, letter, offset, laid);
+        }
+        LetterMask tried = 0;
+        for (LetterMask rest = edge.Children; rest != 0; rest &= rest - 1) {
+            const Letter letter = Letter::FirstOf(rest);
+            if (counts_[letter.Index()] == 0 || !letter.IsIn(CrossSetOf(cell)))
+                continue;
+            --counts_[letter.Index()];
+            tried |= letter.Bit();
+            GoOn(&data_.Gaddag.Child(edge, letter.Bit()), edge, word, letter, offset, laid + 1);
+            ++counts_[letter.Index()];
+        }
+        if ((edge.ValidLetters & ~tried) == 0)
+            return;
+        for (unsigned index = 0; index < 32; ++index) {
+            const Letter letter(index);
+            if (counts_[index] == 0 || letter.IsIn(tried) || !letter.IsIn(CrossSetOf(cell)))
+                continue;
+            --counts_[index];
+            GoOn(nullptr, edge, word, letter, offset, laid + 1);
+            ++counts_[index];
+        }
+    }
+
+    void GoOn(const Edge* next, const Edge& previous, CodedWord word, Letter letter, int offset, int laid)
+    {
+        const CodedWord extended = word.Append(letter);
+        if (offset <= 0) {
+            const auto before = At(offset - 1);
+            const bool wasEmpty = !HasLetter(At(offset));
+            const bool mayEnd = !before || (!(wasEmpty && HasLetter(before)) && offset >= -leftLimit_);
+            const bool beforeFree = !before || !HasLetter(before);
+            if (laid > 0 && mayEnd && previous.IsValidLetter(letter))
+                Add(anchor_, extended);
+            if (!next)
+                return;
+            if (mayEnd && before && offset != -leftLimit_)
+                Generate(*next, extended, offset - 1, laid);
+            const Edge* separator = data_.Gaddag.GetEdge(*next, Letter::Anchor);
+            if (At(1) && beforeFree && separator)
+                Generate(*separator, extended.Append(Letter::Anchor), 1, laid);
+        } else {
+            const auto after = At(offset + 1);
+            if (laid > 0 && (!after || !HasLetter(after)) && previous.IsValidLetter(letter))
+                Add(anchor_, extended);
+            if (next && after)
+                Generate(*next, extended, offset + 1, laid);
+        }
+    }
+
+    void WalkAnagrams(const Edge& edge, CodedWord word)
+    {
+        for (LetterMask rest = edge.Children; rest != 0; rest &= rest - 1) {
+            const Letter letter = Letter::FirstOf(rest);
+            if (counts_[letter.Index()] == 0)
+                continue;
+            --counts_[letter.Index()];
+            WalkAnagrams(data_.Gaddag.Child(edge, letter.Bit()), word.Append(letter));
+            ++counts_[letter.Index()];
+        }
+        if (edge.ValidLetters == 0)
+            return;
+        for (unsigned index = 0; index < 32; ++index) {
+            if (counts_[index] == 0 || !Letter(index).IsIn(edge.ValidLetters))
+                continue;
+            const CodedWord whole = word.Append(Letter(index));
+            for (int k = 0; k < whole.Length(); ++k) {
+                const auto last = Position::At(4, 4).Next(direction_, k);
+                if (last && last->Next(direction_, 1 - whole.Length()))
+                    Add(*last, whole);
+            }
+        }
+    }
+
+    /// Puts a string of graph order into normal form, and keeps the first of equal solutions.
+    void Add(Position position, CodedWord letters)
+    {
+        const int separator = letters.IndexOf(Letter::Anchor);
+        if (separator >= 0) {
+            std::vector<Letter> normal;
+            for (int i = letters.Length() - 1; i > separator; --i)
+                normal.push_back(letters[i]);
+            for (int i = 0; i < separator; ++i)
+                normal.push_back(letters[i]);
+            const auto moved = position.Next(direction_, letters.Length() - 1 - separator);
+            if (!moved)
+                return;
+            position = *moved;
+            letters = CodedWord::Encode(normal);
+        }
+        const Solution solution{position, direction_, letters};
+        if (std::ranges::find(found_, solution) == found_.end())
+            found_.push_back(solution);
+    }
+
+    bool IsValid(const Solution& move) const
+    {
+        Board laid = board_;
+        std::vector<Position> cells;
+        for (int i = 0; i < move.Letters.Length(); ++i) {
+            const auto cell = move.Position.Next(move.Direction, -i);
+            if (!cell)
+                return false;
+            if (!laid.HasLetter(cell)) {
+                laid[*cell] = Pelko::Impl::Engine::Cell(CellOwner::None, move.Letters[i]);
+                cells.push_back(*cell);
+            } else if (laid[*cell].Letter() != move.Letters[i]) {
+                return false;
+            }
+        }
+        for (const Position cell : cells)
+            for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
+                const CodedWord word = BoardHelper::ReadFullWord(laid, cell, direction).Word;
+                if (word.Length() != 1 && !data_.Lexicon.Contains(word, label_))
+                    return false;
+            }
+        return true;
+    }
+
+    const LexiconData& data_;
+    std::uint8_t label_;
+    Board board_;
+    std::array<int, 32> counts_{};
+    std::vector<Solution> found_;
+    Direction direction_ = Direction::Horizontal;
+    const std::array<LetterMask, CellCount>* crossSets_ = nullptr;
+    Position anchor_;
+    int leftLimit_ = 0;
+};
+
 class MovesTest : public testing::Test {
 protected:
     static std::vector<Pelko::Tools::Bench::BenchPosition> BenchPositions()
@@ -157,6 +391,13 @@ protected:
         if (board.IsEmpty())
             EXPECT_TRUE(
                 std::ranges::all_of(*found, [direction](const Solution& s) { return s.Direction == direction; }));
+
+        // The same list in the same order as the literal walk.
+        const std::vector<Solution> literal = LiteralGenerator(data, label).Moves(board, rack, direction);
+        const auto mismatch = std::ranges::mismatch(*found, literal);
+        if (mismatch.in1 != found->end() || mismatch.in2 != literal.end())
+            ADD_FAILURE() << "the order differs at move " << mismatch.in1 - found->begin() << " of " << found->size()
+                          << " and " << literal.size();
 
         if (playsMoves)
             for (const Solution& move : *found) {

@@ -1,5 +1,7 @@
 #include "EngineTesting.h"
 #include "engine/Impl/Ai/SolutionService.h"
+#include "engine/Impl/Board/PendingLettersValidation.h"
+#include "tools/bench/Positions.h"
 
 #include <gtest/gtest.h>
 
@@ -63,8 +65,39 @@ TEST(SelectorsTest, RateAMoveByWhatItDoes)
     for (const Case& test : cases) {
         SCOPED_TRACE(test.Name);
         EXPECT_EQ(SolutionFeaturesHelper::ComputeFeatures(test.Move, state), test.Expected);
+        EXPECT_EQ(SolutionRater(state).ComputeFeatures(test.Move), test.Expected);
     }
     EXPECT_EQ(SolutionFeaturesWeights::Create(1, 1, 0.5, 7).ComputeScore(cases[0].Expected), 9 + 2 + 0.5 + 7 + 100000);
+}
+
+TEST(SelectorsTest, TheRaterAgreesWithTheRulesOnEveryMoveOfTheBenchmark)
+{
+    const LexiconData& data = PackagedLexicon(Language::English);
+    const SolutionFinder finder(data);
+    Platform::Random random(5);
+    const auto positions =
+        Pelko::Tools::Bench::ParsePositions(Platform::DiskFileSystem().ReadText(PELKO_BENCH_POSITIONS));
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        // Letters of both players, in stripes, so that moves steal across and along their words.
+        GameState state = MakeState(positions[i].Board, "");
+        state.Rack = positions[i].Rack;
+        for (int index = 0; index < CellCount; ++index)
+            if (const Cell cell = state.Board.Cells[index]; cell.HasLetter())
+                state.Board.Cells[index] =
+                    Cell(index % 3 == 0 ? CellOwner::PlayerOne : CellOwner::PlayerTwo, cell.Letter());
+        state.CurrentPlayerIndex = i % 2 == 0 ? PlayerIndex::One : PlayerIndex::Two;
+        state.Scores[state.CurrentPlayerIndex] = {static_cast<std::uint8_t>(i % 25), static_cast<std::uint8_t>(i % 4)};
+
+        const SolutionRater rater(state);
+        for (const Solution& move : finder.FindValidSolutions(state.Board, state.Rack, Lexicon::EveryLevel, random)) {
+            const auto letters = PendingLettersValidation::ValidatePending(
+                state.Rack, SolutionHelper::GetPendingRackLetters(move, state.Board, state.Rack));
+            ASSERT_TRUE(letters);
+            ASSERT_EQ(rater.ComputeFeatures(move), SolutionFeaturesHelper::ComputeFeatures(*letters, state))
+                << "position " << i + 1 << ", the move ending at " << int{move.Position.X} << ','
+                << int{move.Position.Y};
+        }
+    }
 }
 
 TEST(SelectorsTest, TakeASingleMoveWithoutDrawing)

@@ -181,14 +181,13 @@ TEST_F(ServiceTest, TheComputerPassesWhenItFindsNoMove)
 
 TEST_F(ServiceTest, NamesAnUnknownWordInItsOwnLetters)
 {
-    TestApplication german;
     const auto engineDE = MakeEngine(Language::German);
     GameState state{.GameConfig = {{}, Language::German}};
     for (int i = 0; i < 3; ++i)
         state.Rack[i] = Charsets::CharsetDE.ToRichLetter(u"ÜÄÖ"[i]);
     const auto game = GameOf(state);
     const auto response =
-        german.Await(engineDE->Validate(*game, std::vector<PendingLetter>{{4, 4, 0}, {4, 5, 1}, {4, 6, 2}}));
+        app.Await(engineDE->Validate(*game, std::vector<PendingLetter>{{4, 4, 0}, {4, 5, 1}, {4, 6, 2}}));
     EXPECT_EQ(response.Result, Status::WordNotFound);
     EXPECT_EQ(response.UnknownWord, "ÜÄÖ");
     EXPECT_EQ(response.Position, (Api::ValidateResponse::Coordinates{4, 6}));

@@ -99,7 +99,8 @@ std::vector<std::int16_t> ReadSamples(const std::string& file, std::size_t offse
     in.seekg(static_cast<std::streamoff>(offset));
     std::vector<char> bytes{std::istreambuf_iterator<char>(in), {}};
     std::vector<std::int16_t> samples(bytes.size() / 2);
-    std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+    if (!samples.empty())
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
     return samples;
 }
 

@@ -1,6 +1,7 @@
 #include "game/Ads/AdsManager.h"
 #include "game/Ads/LocalMediationService.h"
 #include "platform/core/Application.h"
+#include "tests/support/game/BoardDriver.h"
 #include "tools/drive/Tour.h"
 
 namespace Drive {
@@ -12,10 +13,18 @@ using Testing::TestApplication;
 
 namespace {
 
-/// A player who has ended a game before, so that advertising starts a second after launch.
+/// A player past a few matches and every tutorial, so that advertising starts a second after launch and the board
+/// opens with no popup over it.
 void AfterAGame(TestApplication& app)
 {
-    app.App().Prefs().SetInt("s_ge", 1);
+    Platform::Preferences& prefs = app.App().Prefs();
+    prefs.SetInt("s_ge", 2);
+    prefs.SetInt("s_gs", 2);
+    prefs.SetInt("TutorialStep", 5);
+    prefs.SetInt("StarAndVortexTutorial", 0xFF);
+    prefs.SetInt("ProfileSeen", 1);
+    prefs.SetInt("WordGaugeExplained", 1);
+    prefs.SetInt("RewindExplained", 1);
 }
 
 AdsManager& StartedAds(GameApplication& game)
@@ -33,6 +42,7 @@ void AddAdStops(TourStops& stops)
     stops.push_back({"AdBanner",
                      [](GameApplication& game) {
                          StartedAds(game).ActivateBanner();
+                         game.Expect([&game] { return Testing::BoardDriver::IsAtRest(game); }, "the player's turn");
                          game.Expect([&game] { return game.IsShown("AdBanner"); }, "the banner");
                          game.RunFor(300ms);
                      },

@@ -2,6 +2,7 @@
 #include "game/Leaderboard/LeaderboardScreenController.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
+#include "tests/support/game/BoardDriver.h"
 #include "tests/support/network/LoopbackNetwork.h"
 #include "tools/drive/Tour.h"
 #include "tools/services/HttpServer.h"
@@ -21,6 +22,12 @@ struct World {
     std::optional<StandIn::HttpServer> Server;
 };
 
+/// Waits until the board takes the player's input.
+void WaitForTurn(GameApplication& game)
+{
+    game.Expect([&] { return Testing::BoardDriver::IsAtRest(game); }, "the player's turn");
+}
+
 /// A game in a group of the running period, after its tenth match.
 TourStop InGroup(std::string name, std::function<void(GameApplication&, World&)> reach)
 {
@@ -34,13 +41,14 @@ TourStop InGroup(std::string name, std::function<void(GameApplication&, World&)>
                 game.Expect([&] { return manager.Info().Status == Game::Leaderboard::Status::InGroup; }, "a group");
                 for (int rival = 0; rival < 14; ++rival)
                     world->Services->SetScore("rival-" + std::to_string(rival), 41 - 3 * rival);
+                WaitForTurn(game);
                 reach(game, *world);
             },
             [world](TestApplication& app) {
                 world->Server.emplace(world->Services.emplace(app.Clock, StandIn::Options{.Rivals = 0}));
                 Testing::UseLoopbackNetwork(app.Web);
                 app.Settings.Overlay(world->Server->SettingsJson());
-                UserStatisticsHelper::SetGameStarted(9);
+                Testing::MakeSeasonedPlayer(9);
             }};
 }
 
@@ -77,6 +85,7 @@ void AddLeaderboardStops(TourStops& stops)
                        Game::Leaderboard::Status::HasResult;
             },
             "a result", 30s);
+        WaitForTurn(game);
         game.Click("LeaderboardEntryButton");
         game.WaitForView(ViewEntityId::Leaderboard);
         game.RunFor(1s);

@@ -31,7 +31,7 @@ int RunSoak(const std::vector<std::string>& arguments)
     const int matches = ParseCount(line.Get("--matches"), "--matches");
     const Path out = line.Find("--out").value_or(".");
 
-    Testing::GameApplication game({.Seed = seed});
+    Testing::GameApplication game({.Seed = seed}, Testing::Advertising::Local);
     game.WaitForView();
     Testing::BoardDriver driver(game, {.Seed = seed, .Chaos = line.Has("--chaos")});
     try {

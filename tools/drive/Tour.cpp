@@ -41,7 +41,8 @@ QSize ParseSize(const std::string& text)
 
 void Picture(const TourStop& stop, const TourOptions& options)
 {
-    Testing::GameApplication game({.Locale = options.Language, .WindowSize = options.Size, .Prepare = stop.Prepare});
+    Testing::GameApplication game({.Locale = options.Language, .WindowSize = options.Size, .Prepare = stop.Prepare},
+                                  Testing::Advertising::Local);
     game.WaitForView();
     Game::DarkModeManager::Instance().ToggleDarkMode(options.IsDark);
     stop.Reach(game);

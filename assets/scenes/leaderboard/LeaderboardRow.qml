@@ -12,7 +12,7 @@ Item {
     property string displayName
     property string avatar
     property bool isActualUser: false
-    property LeaderboardListPirel list
+    property string scoreText: score
 
     readonly property var medals: ["#F2B01E", "#A9B4C2", "#C98142"]
     readonly property color ink: isActualUser ? Theme.accentText : Theme.text
@@ -79,7 +79,7 @@ Item {
         x: parent.width - 220
         width: 128
         height: parent.height
-        text: root.score
+        text: root.scoreText
         color: root.ink
         horizontalAlignment: Text.AlignRight
     }
@@ -96,11 +96,11 @@ Item {
         id: button
         objectName: "RowButton"
         anchors.fill: parent
-        visible: root.isActualUser && root.list !== null
+        visible: root.isActualUser
     }
 
-    LeaderboardRowClick {
+    LeaderboardListItemExposer {
+        root: root
         button: button
-        list: root.list
     }
 }

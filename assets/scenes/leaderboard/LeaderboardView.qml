@@ -56,35 +56,17 @@ LeaderboardScreenController {
                 reuseItems: true
                 cacheBuffer: 0
                 boundsBehavior: Flickable.StopAtBounds
-                model: pirel.rows
-
-                delegate: LeaderboardRow {
-                    required property var model
-
-                    width: listView.width
-                    rank: model.rank
-                    score: model.score
-                    displayName: model.displayName
-                    avatar: model.avatar
-                    isActualUser: model.isActualUser
-                    // The pinned copy stands in for the player's own row.
-                    opacity: model.isSticky ? 0 : 1
-                    list: pirel
-                }
             }
 
-            LeaderboardRow {
-                id: pinned
-                objectName: "PinnedRow"
-                width: listView.width
-                visible: false
-                list: pirel
-            }
-
+            // It puts its copy of the player's row beside the list.
             LeaderboardListPirel {
                 id: pirel
-                listView: listView
-                pinnedRow: pinned
+                view: listView
+                rowTemplate: Component {
+                    LeaderboardRow {
+                        width: listView.width
+                    }
+                }
             }
         }
 

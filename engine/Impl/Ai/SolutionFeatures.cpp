@@ -67,6 +67,66 @@ SolutionFeatures SolutionFeaturesHelper::ComputeFeatures(const Solution& solutio
     return Complete(features, stolen, state.MoverScore());
 }
 
+namespace {
+
+// The counters of `SolutionRater`, one byte each. A word has at most nine letters, each of which steals at most eight,
+// so no counter overflows into the next.
+enum Counter { Laid, Stars, Vortices, PrefixEdges, SuffixEdges, Stolen };
+
+constexpr std::uint64_t One(Counter counter)
+{
+    return std::uint64_t{1} << 8 * counter;
+}
+
+constexpr std::uint8_t CountOf(std::uint64_t counters, Counter counter)
+{
+    return static_cast<std::uint8_t>(counters >> 8 * counter);
+}
+
+} // namespace
+
+SolutionRater::SolutionRater(const GameState& state) : moverScore_(state.MoverScore())
+{
+    const CellOwner owner = state.MoverOwner();
+    for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
+        const int acrossStride = direction == Direction::Horizontal ? BoardSize : 1;
+        auto& cells = cells_[static_cast<int>(direction)];
+        for (int index = 0; index < CellCount; ++index) {
+            const Position position = Position::At(index % BoardSize, index / BoardSize);
+            if (const Cell cell = state.Board.Cells[index]; cell.HasLetter()) {
+                cells[index] = cell.Owner() != owner ? One(Stolen) : 0;
+                continue;
+            }
+            const CellType type = BoardConfig::TypeOf(position);
+            const int line = position.Along(Across(direction));
+            const int stolen = CountForeign(state.Board, index, -acrossStride, line, owner) +
+                               CountForeign(state.Board, index, acrossStride, BoardSize - 1 - line, owner);
+            cells[index] = One(Laid) + (type == CellType::Bonus ? One(Stars) : 0) +
+                           (type == CellType::Reset ? One(Vortices) : 0) +
+                           (position.X == 0 || position.Y == 0 ? One(PrefixEdges) : 0) +
+                           (position.X == BoardSize - 1 || position.Y == BoardSize - 1 ? One(SuffixEdges) : 0) +
+                           stolen * One(Stolen);
+        }
+    }
+}
+
+SolutionFeatures SolutionRater::ComputeFeatures(const Solution& solution) const
+{
+    // The letters run back from the last one, along a row or down a column.
+    const auto& cells = cells_[static_cast<int>(solution.Direction)];
+    const int stride = solution.Direction == Direction::Horizontal ? 1 : BoardSize;
+    std::uint64_t counters = 0;
+    for (int i = 0, index = solution.Position.Index(); i < solution.Letters.Length(); ++i, index -= stride)
+        counters += cells[index];
+
+    const SolutionFeatures features{.Points = CountOf(counters, Laid),
+                                    .Bonus = CountOf(counters, Stars),
+                                    .Reset = CountOf(counters, Vortices) != 0,
+                                    .PrefixEdges = CountOf(counters, PrefixEdges),
+                                    .SuffixEdges = CountOf(counters, SuffixEdges)};
+    return Complete(features, CountOf(counters, Stolen), moverScore_);
+}
+
 SolutionFeatures SolutionFeaturesHelper::ComputeFeatures(std::span<const PendingLetter> letters, const GameState& state)
 {
     SolutionFeatures features;

@@ -56,6 +56,25 @@ inline double ComputeScore(const Solution& solution, const SolutionFeaturesWeigh
 
 } // namespace SolutionFeaturesHelper
 
+/// Rates the moves of one state, as `SolutionFeaturesHelper` does, for a fraction of the cost: it reads the board once,
+/// and a move is then one look-up and one addition a letter. The look-ahead rates millions of replies a move.
+class SolutionRater {
+public:
+    explicit SolutionRater(const GameState& state);
+
+    SolutionFeatures ComputeFeatures(const Solution& solution) const;
+    double ComputeScore(const Solution& solution, const SolutionFeaturesWeights& weights) const
+    {
+        return weights.ComputeScore(ComputeFeatures(solution));
+    }
+
+private:
+    /// For each direction of play and each cell, what a word through it gets from it, as counters of one byte:
+    /// see `SolutionFeatures.cpp`.
+    std::array<std::array<std::uint64_t, CellCount>, 2> cells_{};
+    Score moverScore_;
+};
+
 /// The ascending order of ratings, in which not-a-number is the lowest.
 constexpr bool IsRatedLower(double a, double b)
 {

@@ -23,8 +23,9 @@ auto Rank(const Utils::ArrayPool<RatedSolution>& pool, Solutions solutions, cons
           const GameState& state)
 {
     auto ranking = pool.Rent();
+    const SolutionRater rater(state);
     for (std::size_t i = 0; i < solutions.size(); ++i)
-        ranking->push_back({SolutionFeaturesHelper::ComputeScore(solutions[i], weights, state), i});
+        ranking->push_back({rater.ComputeScore(solutions[i], weights), i});
     std::ranges::sort(*ranking, RanksLower);
     return ranking;
 }
@@ -51,8 +52,9 @@ std::optional<Solution> BestSolutionSelector::SelectSolution(Solutions solutions
 
     std::optional<Solution> chosen;
     double best = LowestRating;
+    const SolutionRater rater(state);
     for (const Solution& solution : solutions) {
-        const double rating = SolutionFeaturesHelper::ComputeScore(solution, weights_, state);
+        const double rating = rater.ComputeScore(solution, weights_);
         if (rating > best || (rating == best && random.Next(2) == 0)) {
             chosen = solution;
             best = rating;
@@ -122,8 +124,9 @@ double ProspectSolutionSelector::EvaluateSolution(const Solution& solution, doub
 double ProspectSolutionSelector::ComputeMaxScore(const GameState& state, Platform::Random& random) const
 {
     double best = LowestRating;
+    const SolutionRater rater(state);
     for (const Solution& reply : finder_.FindValidSolutions(state.Board, state.Rack, Lexicon::EveryLevel, random))
-        best = std::max(best, SolutionFeaturesHelper::ComputeScore(reply, opponentWeights_, state));
+        best = std::max(best, rater.ComputeScore(reply, opponentWeights_));
     return best;
 }
 

@@ -71,8 +71,9 @@ std::optional<Solution> SolutionService::Select(const Selector& selector, const 
 ScoresDistribution SolutionService::ComputeScoresDistribution(const GameState& state, Platform::Random& random) const
 {
     auto ratings = ratings_.Rent();
+    const SolutionRater rater(state);
     for (const Solution& solution : finder_.FindValidSolutions(state.Board, state.Rack, Lexicon::EveryLevel, random))
-        ratings->push_back(SolutionFeaturesHelper::ComputeScore(solution, hintSelector_.Weights, state));
+        ratings->push_back(rater.ComputeScore(solution, hintSelector_.Weights));
     std::ranges::sort(*ratings, IsRatedLower);
     ratings->erase(std::ranges::unique(*ratings).begin(), ratings->end());
     return CutPoints(*ratings);

@@ -1,7 +1,6 @@
 #include "game/Navigation/Managers/ActionEffects.h"
 
 #include "game/DarkMode/DarkModeManager.h"
-#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Neighbours.h"
@@ -63,7 +62,7 @@ void RefreshProfile()
 
 void SelectAvatar()
 {
-    Leaderboard::LeaderboardManager::Instance().UpdateAvatar();
+    Neighbours::UpdateLeaderboardAvatar();
     With<GameboardController>(ActionIdEnum::SelectAvatar, &GameboardController::UpdateAvatarPlayer);
     RefreshProfile();
 }

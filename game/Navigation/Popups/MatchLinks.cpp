@@ -65,10 +65,10 @@ bool EndGameScoreAdded()
 
 void OpenLeaderboardPopupIfDue()
 {
-    const Leaderboard::LeaderboardManager& leaderboard = Leaderboard::LeaderboardManager::Instance();
     NavigationManager* navigation = NavigationManager::Instance();
     if (!navigation)
         return;
+    const Leaderboard::LeaderboardManager& leaderboard = Leaderboard::LeaderboardManager::Instance();
     if (leaderboard.CanShowLeaderboardHelp())
         navigation->Open(PopupEntityId::LeaderboardTutorial);
     else if (leaderboard.CanShowLeaderboardStarted())

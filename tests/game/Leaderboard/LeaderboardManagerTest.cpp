@@ -1,6 +1,6 @@
 #include "game/Leaderboard/LeaderboardManager.h"
 
-#include "game/Leaderboard/ITrophyStore.h"
+#include "game/Trophies/TrophyManager.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "tests/support/core/TestApplication.h"
 #include "tests/support/network/LoopbackNetwork.h"
@@ -15,17 +15,14 @@ using namespace testing;
 using StandIn::Fault;
 namespace Stats = Game::UserStatisticsHelper;
 
-/// Keeps the trophies in memory, as the real store keeps them on disk: they survive a relaunch.
-struct Trophies final : ITrophyStore {
-    explicit Trophies(std::shared_ptr<std::map<std::int64_t, std::string>> won) : Won(std::move(won)) {}
-    bool Owned(std::int64_t periodId) const override { return Won->contains(periodId); }
-    void Gain(const Tamrin::GameServices::Leaderboard::Period& period, const std::string& reward) override
-    {
-        if (!reward.empty())
-            Won->emplace(period.Id, reward);
-    }
-    std::shared_ptr<std::map<std::int64_t, std::string>> Won;
-};
+/// The stored trophies: the level of each by its period.
+std::map<std::int64_t, int> Won()
+{
+    std::map<std::int64_t, int> won;
+    for (const Game::TrophyModel& trophy : Game::TrophyManager::Instance().Data().Trophies())
+        won.emplace(trophy.PeriodId, trophy.Level);
+    return won;
+}
 
 class Launches final : public TestApplication {
 public:
@@ -47,11 +44,7 @@ struct LeaderboardManagerTest : Test {
         App.Settings.Overlay(Server.SettingsJson());
     }
 
-    void Launch()
-    {
-        App.App().Add<ITrophyStore>(std::shared_ptr<ITrophyStore>(std::make_shared<Trophies>(Won)));
-        Stats::SetGameStarted(GamesStarted);
-    }
+    void Launch() { Stats::SetGameStarted(GamesStarted); }
 
     LeaderboardManager& Manager() { return LeaderboardManager::Instance(); }
     Status StatusNow() { return Manager().Info().Status; }
@@ -72,7 +65,6 @@ struct LeaderboardManagerTest : Test {
     }
 
     int GamesStarted = 9;
-    std::shared_ptr<std::map<std::int64_t, std::string>> Won = std::make_shared<std::map<std::int64_t, std::string>>();
     Launches App{[this] { Launch(); }};
     StandIn::Services Services{App.Clock, {.Period = 600s, .Break = 60s, .Rivals = 4}};
     StandIn::HttpServer Server{Services};
@@ -100,7 +92,7 @@ TEST_F(LeaderboardManagerTest, FromTheTenthMatchToATrophy)
     ExpectStatus(Status::HasResult);
     const ResultPeriodData result = Manager().Info().ResultPeriodData;
     EXPECT_EQ(result.SeasonId, 1);
-    EXPECT_THAT(*Won, ElementsAre(Pair(result.PeriodId, "1")));
+    EXPECT_THAT(Won(), ElementsAre(Pair(result.PeriodId, Game::TrophyModel::Gold)));
     EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), IsEmpty()) << "until the player has seen it";
 
     // A match between two periods scores nothing.
@@ -111,7 +103,7 @@ TEST_F(LeaderboardManagerTest, FromTheTenthMatchToATrophy)
     ASSERT_TRUE(App.RunUntil([&] { return !Services.Requests("/Leaderboard/SetResultDisplayed").empty(); }, 10s));
     ExpectStatus(Status::None);
     ExpectStatus(Status::NotInGroup, 70s);
-    EXPECT_THAT(*Won, SizeIs(1));
+    EXPECT_THAT(Won(), SizeIs(1));
     EXPECT_THAT(App.Log.Errors(), IsEmpty());
 }
 
@@ -151,7 +143,7 @@ TEST_F(LeaderboardManagerTest, OutagesAndARelaunchLoseNoPointAndCountNoneTwice)
     LeaderboardManager::Instance().Initialize("leaderboard.defaultName");
     ExpectStatus(Status::NotInGroup);
     App.RunFor(30s);
-    EXPECT_THAT(*Won, SizeIs(1)) << "one trophy, whatever was asked again";
+    EXPECT_THAT(Won(), SizeIs(1)) << "one trophy, whatever was asked again";
     EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), SizeIs(1));
 }
 
@@ -170,12 +162,12 @@ TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
     ExpectStatus(Status::HasResult);
     Manager().SetLastResultAcknowledge(true);
     App.RunFor(200s);
-    EXPECT_THAT(*Won, IsEmpty());
+    EXPECT_THAT(Won(), IsEmpty());
     EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), IsEmpty());
 
     Services.Heal();
     ASSERT_TRUE(App.RunUntil([&] { return !Services.Requests("/Leaderboard/SetResultDisplayed").empty(); }, 700s));
-    EXPECT_THAT(*Won, SizeIs(1));
+    EXPECT_THAT(Won(), SizeIs(1));
 }
 
 TEST_F(LeaderboardManagerTest, StaysOffWithoutAddresses)

@@ -62,6 +62,13 @@ TEST_F(HttpServiceTest, MapsEachFailureAndLogsItOnce)
     EXPECT_THAT(App.Log.Errors(), AllOf(SizeIs(3), Each(StartsWith("[COMMON_NET_HTTP] "))));
 }
 
+TEST_F(HttpServiceTest, ARequestAbortedByNeitherSideFailsTheCall)
+{
+    App.Web.Answer = [](const WebRequest&) -> WebResponse { throw OperationCanceledException(); };
+    EXPECT_THROW(App.Await(Send()), OperationCanceledException);
+    EXPECT_THAT(App.Log.Errors(), ElementsAre(StartsWith("[COMMON_NET_HTTP] ")));
+}
+
 TEST_F(HttpServiceTest, TheTimeOutStandsStillInAPause)
 {
     Stall();

@@ -62,6 +62,30 @@ TEST(Timeline, PosesPlaysAndGivesWayToAnotherOfItsAnimator)
     EXPECT_NEAR(item->x(), 25, 1e-3);
 }
 
+// The window runs few frames while nothing moves, so an animation must say when it has ended.
+TEST(Animations, AreSeenMovingUntilTheyEndAndAHeldTimelineThenStill)
+{
+    HeadlessApplication app;
+    QQuickItem* item = app.Show(R"(Item { id: item
+        NumberAnimation on y { from: 0; to: 10; duration: 500 }
+        Timeline { Track { target: item; property: "x"; keys: [[0, 0], [1, 100]] } }
+    })");
+    auto* timeline = item->findChild<Timeline*>();
+    timeline->Play(Timeline::WrapMode::Hold);
+    Animate(item, "opacity").To(0.5, 1500ms);
+
+    for (const auto& [duration, moving] : {std::pair{400ms, true}, {800ms, true}, {500ms, false}}) {
+        app.RunFor(duration);
+        EXPECT_EQ(app.App().Frames().IsAnimating(), moving) << "after " << duration.count() << " ms more";
+    }
+    EXPECT_TRUE(timeline->IsPlaying());
+    EXPECT_EQ(item->x(), 100);
+    EXPECT_EQ(item->y(), 10);
+
+    Animate(item, "opacity").To(1, 100ms);
+    EXPECT_TRUE(app.App().Frames().IsAnimating());
+}
+
 TEST(QmlAnimation, FollowsFrameTimeThroughPausesAndRelaunches)
 {
     HeadlessApplication app;

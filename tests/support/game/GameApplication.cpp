@@ -1,6 +1,8 @@
 #include "tests/support/game/GameApplication.h"
 
 #include "game/Game.h"
+#include "game/UserData/UserDataHelper.h"
+#include "platform/core/Application.h"
 
 namespace Testing {
 
@@ -8,11 +10,14 @@ using namespace Game;
 
 namespace {
 
-HeadlessOptions StartingTheGame(HeadlessOptions options)
+HeadlessOptions StartingTheGame(HeadlessOptions options, std::shared_ptr<ScriptedMediationService> ads)
 {
-    options.Start = [before = std::move(options.Start)] {
+    options.Start = [before = std::move(options.Start), ads = std::move(ads)] {
         if (before)
             before();
+        Platform::Application& application = Platform::Application::Current();
+        if (ads && !application.Find<Ad::Mediation::IMediationService>())
+            application.Add<Ad::Mediation::IMediationService>(ads);
         Game::Start();
     };
     return options;
@@ -20,7 +25,14 @@ HeadlessOptions StartingTheGame(HeadlessOptions options)
 
 } // namespace
 
-GameApplication::GameApplication(HeadlessOptions options) : HeadlessApplication(StartingTheGame(std::move(options))) {}
+GameApplication::GameApplication(HeadlessOptions options, Advertising advertising)
+    : GameApplication(std::move(options),
+                      advertising == Advertising::Scripted ? std::make_shared<ScriptedMediationService>() : nullptr)
+{}
+
+GameApplication::GameApplication(HeadlessOptions options, std::shared_ptr<ScriptedMediationService> ads)
+    : HeadlessApplication(StartingTheGame(std::move(options), ads)), ads_(std::move(ads))
+{}
 
 void GameApplication::Expect(const std::function<bool()>& condition, const std::string& what, Platform::Seconds limit)
 {
@@ -62,6 +74,24 @@ void GameApplication::OpenPopup(PopupEntityId popup)
 {
     NavigationManager::Instance()->Open(popup);
     WaitForPopup(popup);
+}
+
+void MakeSeasonedPlayer(int matches)
+{
+    using namespace Game::UserDataHelper;
+    Platform::Preferences& prefs = Platform::Prefs();
+    prefs.SetInt("s_gs", matches);
+    prefs.SetInt("s_ge", matches);
+    prefs.SetInt("EasyWin", matches);
+    SetTutorialStep(5);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::Star);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::Vortex);
+    SetStarAndVortexTutorialStep(StarAndVortexTutorialStep::VortexIntroduced);
+    SetWordGaugeExplained(true);
+    SetRewindExplained(true);
+    SetAvatarIndex(2);
+    SetProfileSeen();
+    SetHasRatedGame(true);
 }
 
 } // namespace Testing

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The real program in a real window: a new player opens the first match, asks for a suggested word and plays it.
+set -euo pipefail
+pelko=$1
+work=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
+export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
+export QT_QUICK_BACKEND=software
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# A window of 486×864 on this screen: the points below are the design's (1080×1920) times 0.45.
+exec {fd}<> <(:)
+Xvfb -displayfd "$fd" -screen 0 540x960x24 -nolisten tcp &
+read -r -t 10 -u "$fd" display
+export DISPLAY=:$display
+preferences=$work/data/pelko/preferences.json
+
+# value KEY: a top-level value of the preferences, or nothing.
+value() {
+    [[ -f $preferences ]] && sed -n "s/^  \"$1\": \(.*\),\?$/\1/p" "$preferences" | sed 's/,$//' || true
+}
+
+# until SECONDS COMMAND...: retries the command every half second.
+until_true() {
+    local deadline=$((SECONDS + $1))
+    shift
+    until "$@"; do
+        ((SECONDS < deadline)) || { echo "gave up waiting for: $*"; return 1; }
+        sleep 0.5
+    done
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+"$pelko" &
+game=$!
+xdotool search --sync --onlyvisible --class pelko >/dev/null
+
+# The match is saved as it starts; the welcome popup's button lets the computer open it, which is saved too.
+saved() { [[ -n $(value GameState) ]]; }
+until_true 30 saved
+first=$(value GameState)
+suggestions=$(value sc)
+computer_played() { click 243 637; sleep 0.5; [[ $(value GameState) != "$first" ]]; }
+until_true 30 computer_played
+sleep 4
+
+# The bulb lays a suggested word, and the play button plays it: the stock of suggestions is saved with the move. The
+# first tap may only close the popin that explains the points; a second suggestion is as good as the first.
+before=$(value GameState)
+click 41 781
+sleep 2
+click 41 781
+sleep 2
+click 273 782
+played() { [[ $(value GameState) != "$before" ]]; }
+until_true 10 played
+if [[ $(value sc) == "$suggestions" ]]; then
+    echo "a move was made, but not with the suggested word"
+    exit 1
+fi
+
+kill -0 $game
+kill -TERM $game
+wait $game

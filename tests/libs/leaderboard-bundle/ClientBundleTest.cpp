@@ -1,0 +1,260 @@
+#include "libs/common/io/IoService.h"
+#include "libs/leaderboard-bundle/ClientBundleServiceBuilder.h"
+#include "platform/core/Keychain.h"
+#include "tests/support/core/TestApplication.h"
+#include "tests/support/network/LoopbackNetwork.h"
+#include "tools/services/HttpServer.h"
+
+#include <deque>
+
+namespace {
+
+using namespace Platform;
+using namespace Tamrin::GameServices::Leaderboard::Bundle;
+using namespace Testing;
+using namespace testing;
+using Tamrin::Common::AppleSignIn::AppleSignInWrapperAuthorizeState;
+using Tamrin::Common::AppleSignIn::AppleSignInWrapperLoginResponse;
+using Tamrin::Common::AppleSignIn::IAppleSignInWrapper;
+using Tamrin::Common::GoogleSignIn::GoogleSignInWrapperResponse;
+using Tamrin::Common::GoogleSignIn::IGoogleSignInWrapper;
+using Tamrin::GameServices::Leaderboard::LeaderboardType;
+using Tamrin::GameServices::User::LinkTypes;
+using Tamrin::GameServices::User::LoginType;
+
+constexpr std::string_view LoginTypeKey = "_TAMRIN_LEADERBOARD_CLIENT_BUNDLE_LAST_LOGIN_TYPE";
+constexpr std::string_view LinkTypesKey = "_TAMRIN_LEADERBOARD_CLIENT_BUNDLE_LAST_LINK_TYPES";
+
+/// Answers each sign-in with the next of its script; an empty script is a refusal.
+struct ScriptedGoogle final : IGoogleSignInWrapper {
+    Task<GoogleSignInWrapperResponse> Login(CancellationToken) override { co_return Next(); }
+    Task<GoogleSignInWrapperResponse> SilentLogin(CancellationToken) override { co_return Next(); }
+
+    GoogleSignInWrapperResponse Next()
+    {
+        if (Script.empty())
+            return {.ErrorStatusCode = "12501"};
+        GoogleSignInWrapperResponse next = Script.front();
+        Script.pop_front();
+        return next;
+    }
+
+    std::deque<GoogleSignInWrapperResponse> Script;
+};
+
+struct ScriptedApple final : IAppleSignInWrapper {
+    Event<std::string>& CredentialsRevokedEvent() override { return Revoked; }
+    Task<AppleSignInWrapperAuthorizeState> GetAuthorizationState(CancellationToken) override { co_return State; }
+    Task<AppleSignInWrapperLoginResponse> QuickLogin(CancellationToken) override { co_return Next(); }
+    Task<AppleSignInWrapperLoginResponse> Login(CancellationToken) override { co_return Next(); }
+    void Logout() override { ++LogoutCount; }
+
+    AppleSignInWrapperLoginResponse Next()
+    {
+        if (Script.empty())
+            return {.ErrorStatusCode = "1001"};
+        AppleSignInWrapperLoginResponse next = Script.front();
+        Script.pop_front();
+        return next;
+    }
+
+    Event<std::string> Revoked;
+    AppleSignInWrapperAuthorizeState State;
+    std::deque<AppleSignInWrapperLoginResponse> Script;
+    int LogoutCount = 0;
+};
+
+/// A store of secrets that outlives the launches, and counts its reads.
+struct Keychain final : IKeychain {
+    Task<std::string> Read(std::string name, CancellationToken) override
+    {
+        ++Reads;
+        co_return Secrets[name];
+    }
+    Task<> Write(std::string name, std::string secret) override
+    {
+        Secrets[name] = std::move(secret);
+        co_return;
+    }
+
+    std::map<std::string, std::string> Secrets;
+    int Reads = 0;
+};
+
+class Launches final : public TestApplication {
+public:
+    explicit Launches(std::function<void()> onLaunch) : onLaunch_(std::move(onLaunch)) { OnLaunched(); }
+
+private:
+    void OnLaunched() override { onLaunch_(); }
+    std::function<void()> onLaunch_;
+};
+
+struct ClientBundle : Test {
+    ClientBundle()
+    {
+        UseLoopbackNetwork(App.Web);
+        App.Settings.Overlay(Server.SettingsJson());
+    }
+
+    /// The client of this launch, built with the providers.
+    ClientBundleService& Client() { return ClientBundleServiceBuilder::Build(true, Io, {&Google, &Apple}); }
+
+    template <typename T>
+    T Await(Task<T> task)
+    {
+        return App.Await(std::move(task));
+    }
+
+    std::size_t CountOf(std::string_view path) const { return Services.Requests(path).size(); }
+    int Stored(std::string_view key) { return Prefs().GetInt(key, -100); }
+
+    ScriptedGoogle Google;
+    ScriptedApple Apple;
+    std::shared_ptr<Keychain> Secrets = std::make_shared<Keychain>();
+    Launches App{[this] { App.App().Add<IKeychain>(std::shared_ptr<IKeychain>(Secrets)); }};
+    ::Common::IO::IoService Io{"0123456789abcdef", "fedcba9876543210"};
+    StandIn::Services Services{App.Clock, {.Rivals = 2}};
+    StandIn::HttpServer Server{Services};
+};
+
+TEST_F(ClientBundle, ALoginIsAGuestsUnlessTheLastWasWithAProviderThatStillSignsIn)
+{
+    struct Case {
+        const char* Name;
+        int StoredType;
+        std::deque<GoogleSignInWrapperResponse> Google;
+        const char* Warning;
+        LoginType Kind;
+        LinkTypes Links;
+    };
+    const std::vector<Case> cases{
+        {"first launch", -1, {}, nullptr, LoginType::Guest, LinkTypes::None},
+        {"a stored type that is none", 7, {}, nullptr, LoginType::Guest, LinkTypes::None},
+        {"Google, silently",
+         2,
+         {{.IsLoggedIn = true, .GoogleToken = "secret"}},
+         nullptr,
+         LoginType::Google,
+         LinkTypes::Google},
+        {"Google, after the silent try",
+         2,
+         {{.ErrorStatusCode = "4"}, {.IsLoggedIn = true, .GoogleToken = "secret"}},
+         nullptr,
+         LoginType::Google,
+         LinkTypes::Google},
+        {"Google refuses twice",
+         2,
+         {},
+         "Exception=.*Error status code received: 12501",
+         LoginType::Guest,
+         LinkTypes::None},
+        {"the server refuses Google's token",
+         2,
+         {{.IsLoggedIn = true, .GoogleToken = "invalid secret"}},
+         "Server error while logging Google user",
+         LoginType::Guest,
+         LinkTypes::None},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        App.Relaunch();
+        if (test.StoredType >= 0)
+            Prefs().SetInt(LoginTypeKey, test.StoredType);
+        else
+            Prefs().DeleteKey(LoginTypeKey);
+        Google.Script = test.Google;
+        const std::size_t guestLogins = CountOf("/User/Login");
+
+        std::vector<UserAuthenticationStatus> raised;
+        const Subscription listening = Client().UserAuthenticationStatusEvent().Subscribe(
+            [&](const UserAuthenticationStatus& status) { raised.push_back(status); });
+        const auto id = Await(Client().SafeGetUserIdAsync());
+        ASSERT_TRUE(id.IsOk());
+        EXPECT_THAT(id.Value(), Not(IsEmpty()));
+        EXPECT_EQ(CountOf("/User/Login") - guestLogins, test.Kind == LoginType::Guest ? 1u : 0u);
+        const UserAuthenticationStatus status = Client().SafeGetUserAuthenticationStatus();
+        EXPECT_TRUE(status.IsLoggedIn);
+        EXPECT_EQ(status.UserId, id.Value());
+        EXPECT_EQ(status.LastLoginType, test.Kind);
+        EXPECT_EQ(status.LinkTypes, test.Links);
+        ASSERT_THAT(raised, SizeIs(1));
+        EXPECT_TRUE(raised.front().IsLoggedIn);
+        EXPECT_EQ(Stored(LoginTypeKey), static_cast<int>(test.Kind));
+        EXPECT_EQ(Stored(LinkTypesKey), static_cast<int>(test.Links));
+        if (test.Warning)
+            EXPECT_THAT(App.Log.Lines(), Contains(ContainsRegex(std::string("GoogleLoginAsync.*") + test.Warning)));
+        EXPECT_EQ(Secrets->Reads, 0) << "the keychain is not touched before a quick login needs it";
+    }
+}
+
+TEST_F(ClientBundle, AnAppleLoginKeepsItsQuickTokenInTheKeychainForTheNextLaunch)
+{
+    Prefs().SetInt(LoginTypeKey, static_cast<int>(LoginType::Apple));
+    Apple.Script = {{.ErrorStatusCode = "1000"}, {.IsLoggedIn = true, .AppleId = "apple-me", .AppleToken = "secret"}};
+    const auto first = Await(Client().SafeGetUserIdAsync());
+    ASSERT_TRUE(first.IsOk());
+    EXPECT_EQ(CountOf("/Login/AppleLogin"), 1u);
+    EXPECT_EQ(Client().SafeGetUserAuthenticationStatus().LastLoginType, LoginType::Apple);
+    App.Await(Delay(Seconds(0.1)));
+    ASSERT_THAT(Secrets->Secrets, SizeIs(1));
+    EXPECT_THAT(Secrets->Secrets.begin()->second, StartsWith("quick-"));
+
+    // Authorised now: the quick login with the stored token finds the same user.
+    App.Relaunch();
+    Apple.State = {.IsAuthorized = true, .AppleId = "apple-me"};
+    const auto again = Await(Client().SafeGetUserIdAsync());
+    ASSERT_TRUE(again.IsOk());
+    EXPECT_EQ(again.Value(), first.Value());
+    EXPECT_EQ(CountOf("/Login/AppleQuickLogin"), 1u);
+    EXPECT_EQ(CountOf("/User/Login"), 0u);
+    EXPECT_EQ(Secrets->Reads, 1);
+
+    // A revoked credential logs out; the next call logs in as a guest.
+    Apple.Revoked.Raise("revoked");
+    EXPECT_EQ(Apple.LogoutCount, 1);
+    EXPECT_FALSE(Client().SafeGetUserAuthenticationStatus().IsLoggedIn);
+    EXPECT_EQ(Stored(LoginTypeKey), static_cast<int>(LoginType::Guest));
+    ASSERT_TRUE(Await(Client().SafeGetUserIdAsync()).IsOk());
+    EXPECT_EQ(CountOf("/User/Login"), 1u);
+    EXPECT_THAT(App.Log.Lines(), Each(Not(ContainsRegex("quick-|secret"))));
+}
+
+TEST_F(ClientBundle, AWaiterThatIsCancelledLeavesTheLoginAndTheSeasonsToTheCallThatRuns)
+{
+    CancellationSource impatient;
+    auto first = Client().SafeGetUserIdAsync();
+    auto second = Client().SafeGetUserIdAsync(impatient.Token());
+    impatient.Cancel();
+    EXPECT_EQ(Await(std::move(second)).Error().Error, GenericError::InnerException);
+    auto third = Client().SafeGetUserIdAsync();
+    EXPECT_TRUE(Await(std::move(first)).IsOk());
+    EXPECT_TRUE(Await(std::move(third)).IsOk());
+    EXPECT_EQ(CountOf("/User/Login"), 1u) << "the third call waited for the first, and did not log in beside it";
+
+    auto seasons = Client().SafeGetCurrentSeasonInfoAsync(LeaderboardType::Individual);
+    auto cancelled = Client().SafeGetCurrentSeasonInfoAsync(LeaderboardType::Individual, impatient.Token());
+    auto later = Client().SafeGetCurrentSeasonInfoAsync(LeaderboardType::Individual);
+    EXPECT_TRUE(Await(std::move(cancelled)).IsErr());
+    EXPECT_TRUE(Await(std::move(seasons)).IsOk());
+    EXPECT_TRUE(Await(std::move(later)).IsOk());
+    EXPECT_EQ(CountOf("/Config/GetActiveSeasons"), 1u);
+}
+
+TEST_F(ClientBundle, ANameThatTheServerTookIsTakenEvenIfTheProfileCannotBeReloaded)
+{
+    ASSERT_TRUE(Await(Client().SafeGetUserNameAsync()).IsOk());
+    Services.Break("/UserProfile/GetUserInfo", StandIn::Fault::Unavailable);
+    EXPECT_TRUE(Await(Client().SafeSetUserNameAsync("Zoé")).IsOk());
+
+    const auto refused = Await(Client().SafeSetUserNameAsync("an idiot"));
+    ASSERT_TRUE(refused.IsErr());
+    EXPECT_EQ(refused.Error().Error, SetUserInfoError(2 | 4));
+
+    Services.Heal();
+    const auto name = Await(Client().SafeGetUserNameAsync());
+    ASSERT_TRUE(name.IsOk());
+    EXPECT_EQ(name.Value(), "Zoé");
+}
+
+} // namespace
