@@ -33,8 +33,6 @@ struct Stored {
     std::optional<int> Avatar;
     /// The first match's lessons are over.
     int TutorialStep = 5;
-    /// Whether the advertising provider has rewarded advertisements to give.
-    bool HasRewarded = true;
 };
 
 HeadlessOptions With(Stored stored)
@@ -54,12 +52,11 @@ HeadlessOptions With(Stored stored)
         }
         if (stored.Avatar)
             prefs.SetInt("Avatar", *stored.Avatar);
-        if (!stored.HasRewarded)
-            app.Settings.Overlay(R"({"ads": {"rewardedUnit": ""}})");
     }};
 }
 
-/// Runs until advertising has started, and has loaded a rewarded advertisement if it has any to give.
+/// Runs until advertising has started and, with the local provider, has loaded a rewarded advertisement. The scripted
+/// one loads none.
 void WaitForAdvertising(GameApplication& game, bool hasRewarded)
 {
     game.Expect(
@@ -185,7 +182,7 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
 
 TEST(ResultPopup, WithoutAnAdvertisementTheDoubleCupsButtonExplainsAndStaysUsable)
 {
-    GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f, .HasRewarded = false}));
+    GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}));
     game.WaitForView();
     WaitForAdvertising(game, false);
     game.OpenPopup(Result);
@@ -205,7 +202,7 @@ TEST(ResultPopup, AWatchedAdvertisementAddsTheCupsOfTheWinAgainAndOneLeftEarlyAd
 {
     for (const bool toTheEnd : {true, false}) {
         SCOPED_TRACE(toTheEnd ? "watched" : "left early");
-        GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}));
+        GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}), Advertising::Local);
         game.WaitForView();
         WaitForAdvertising(game, true);
         game.OpenPopup(Result);
@@ -295,7 +292,7 @@ TEST(RewardedPopups, WithoutAnAdvertisementEachPressOpensTheNoAdPopupAndTheOffer
 {
     for (const PopupEntityId popup : {CancelDefeat, NewGame}) {
         const QString name = QString::fromStdString(ToString(popup));
-        GameApplication game(With({.Wins = 1, .Losses = 1, .HasRewarded = false}));
+        GameApplication game(With({.Wins = 1, .Losses = 1}));
         game.WaitForView();
         WaitForAdvertising(game, false);
         game.OpenPopup(popup);
@@ -314,7 +311,7 @@ TEST(CancelDefeatPopup, AWatchedAdvertisementTakesTheDefeatOffAndOnlyTheNextMatc
 {
     for (const bool toTheEnd : {true, false}) {
         SCOPED_TRACE(toTheEnd ? "watched" : "left early");
-        GameApplication game(With({.Wins = 1, .Losses = 2}));
+        GameApplication game(With({.Wins = 1, .Losses = 2}), Advertising::Local);
         game.WaitForView();
         WaitForAdvertising(game, true);
         game.OpenPopup(CancelDefeat);
@@ -344,7 +341,7 @@ TEST(CancelDefeatPopup, TakesTheDefeatOffTheBandInWhichItWasCounted)
         prefs.SetInt("experimentGroup", static_cast<int>(ExperimentHelper::ExperimentGroup::Test));
         prefs.SetInt("EloScore", 905);
     };
-    GameApplication game(options);
+    GameApplication game(options, Advertising::Local);
     game.WaitForView();
     WaitForAdvertising(game, true);
     game.Expect([] { return GameboardController::Instance()->IsWaitingForPlayer(); }, "the player's turn");
@@ -368,7 +365,7 @@ TEST(NewGamePopup, TheAdvertisementAbandonsTheMatchAndItsRewardSparesTheDefeat)
 {
     for (const bool toTheEnd : {true, false}) {
         SCOPED_TRACE(toTheEnd ? "watched" : "left early");
-        GameApplication game(With({.Wins = 1, .Losses = 1}));
+        GameApplication game(With({.Wins = 1, .Losses = 1}), Advertising::Local);
         game.WaitForView();
         WaitForAdvertising(game, true);
         game.Expect([] { return GameboardController::Instance()->IsWaitingForPlayer(); }, "the player's turn");
