@@ -8,6 +8,7 @@
 #include "game/Language/TutorialLocalization.h"
 #include "game/Leaderboard/LeaderboardScreenController.h"
 #include "game/Navigation/NavigationTypes.h"
+#include "game/Notifications/NotificationManager.h"
 #include "game/Runtime/RuntimeTypes.h"
 #include "game/SceneLoading/Startup.h"
 #include "game/Sounds/SoundManager.h"
@@ -30,6 +31,7 @@ void RegisterTypes()
     RegisterNavigationTypes();
     Runtime::RegisterRuntimeTypes();
     RegisterSoundTypes();
+    RegisterNotificationTypes();
     RegisterTrophyTypes();
     RegisterUiTypes();
 }

@@ -156,6 +156,36 @@ Item {
     SoundManager {
     }
 
+    // Reminders while the game runs: one of the incentives a day or so later, and the start of the next period.
+    NotificationManager {
+        incentive: LocalNotificationSchedulerDataGroup {
+            title: "notifications.incentive.title"
+            smallIcon: "pelko"
+            largeIcon: "pelko"
+            identifierStart: 1
+            sendMethod: LocalNotificationSchedulerDataGroup.Send1Random
+
+            LocalNotificationSchedulerData {
+                texts: ["notifications.incentive.comeBack", "notifications.incentive.steal", "notifications.incentive.stars"]
+                minDelayInMinutes: 1200
+                maxDelayInMinutes: 1680
+            }
+        }
+        leaderboard: LocalNotificationSchedulerDataGroup {
+            title: "notifications.leaderboard.title"
+            smallIcon: "pelko"
+            largeIcon: "pelko"
+            identifierStart: 2
+            sendMethod: LocalNotificationSchedulerDataGroup.SendAll
+
+            LocalNotificationSchedulerData {
+                texts: ["notifications.leaderboard.start", "notifications.leaderboard.trophy"]
+                minDelayInMinutes: 0
+                maxDelayInMinutes: 30
+            }
+        }
+    }
+
     RaycastManager {
         id: raycastManager
         raycastBlocker: blocker

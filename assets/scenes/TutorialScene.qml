@@ -15,9 +15,62 @@ TutorialView {
         id: frame
         titleId: "tutorial.title"
 
-        Word {
+        // A word of the language, begun on the board, and its last letter in the rack.
+        Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            letters: "PELKo"
+            spacing: 40
+
+            Row {
+                Tile {
+                    id: first
+
+                    objectName: "WordLetter0"
+                    property string text
+
+                    width: 120
+                    letter: text
+                }
+                Tile {
+                    id: second
+
+                    objectName: "WordLetter1"
+                    property string text
+
+                    width: 120
+                    letter: text
+                }
+                Tile {
+                    id: third
+
+                    objectName: "WordLetter2"
+                    property string text
+
+                    width: 120
+                    letter: text
+                }
+            }
+            Tile {
+                id: last
+
+                objectName: "LastLetter"
+                property string text
+
+                width: 120
+                letter: text
+                played: false
+            }
+
+            TutorialLocalization {
+                localizedString: "tutorial.word"
+                words: [
+                    TutorialWordLocalization {
+                        letterTexts: [first, second, third]
+                    }
+                ]
+                lastWordLetter: TutorialLetterLocalization {
+                    letterText: last
+                }
+            }
         }
         Paragraph {
             textId: "tutorial.rules"

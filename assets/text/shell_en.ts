@@ -111,6 +111,10 @@
         <source>How to play</source>
         <translation>How to play</translation>
     </message>
+    <message id="tutorial.word">
+        <source>WORD</source>
+        <translation>WORD</translation>
+    </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
 Touch the computer's letters to steal them.

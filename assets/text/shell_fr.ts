@@ -111,6 +111,10 @@
         <source>How to play</source>
         <translation>Comment jouer</translation>
     </message>
+    <message id="tutorial.word">
+        <source>WORD</source>
+        <translation>MOTS</translation>
+    </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
 Touch the computer's letters to steal them.

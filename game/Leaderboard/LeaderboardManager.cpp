@@ -1,6 +1,7 @@
 #include "game/Leaderboard/LeaderboardManager.h"
 
 #include "game/Navigation/Managers/NavigationManager.h"
+#include "game/Notifications/NotificationManager.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "libs/common/io/FileKey.h"
 #include "libs/common/json/TextForm.h"
@@ -177,10 +178,14 @@ Task<> LeaderboardManager::WaitAfter(LeaderboardInfo info, CancellationToken tok
         UtcTime end;
         if (info.NextPeriodData.HasValue) {
             const Seconds toStart = info.NextPeriodData.TimeToStart();
+            if (NotificationManager* notifications = NotificationManager::Instance())
+                notifications->ScheduleLeaderboard(toStart, token);
             Log::Info("Leaderboard - {0}, refresh on next period start {1} or when LastResultAcknowledge", status,
                       Duration(toStart));
             end = UtcNow() + std::chrono::round<std::chrono::nanoseconds>(std::max(toStart, ShortestRefreshDelay));
         } else {
+            if (NotificationManager* notifications = NotificationManager::Instance())
+                notifications->CancelLeaderboard();
             Log::Info("Leaderboard - {0}, refresh in {1} or when LastResultAcknowledge", status,
                       NoNextPeriodDelay.count());
             end = UtcNow() + std::chrono::round<std::chrono::nanoseconds>(NoNextPeriodDelay);
@@ -190,6 +195,8 @@ Task<> LeaderboardManager::WaitAfter(LeaderboardInfo info, CancellationToken tok
         break;
     }
     case Status::InGroup: {
+        if (NotificationManager* notifications = NotificationManager::Instance())
+            notifications->CancelLeaderboard();
         Log::Info("Leaderboard - {0}, refresh in end period {1}", status, Duration(info.CurrentPeriodData.TimeLeft()));
         const CurrentPeriodData period = info.CurrentPeriodData;
         co_await WaitUntil([period] { return !period.IsAlive(); }, token);

@@ -2,12 +2,14 @@
 
 #include "game/Navigation/Behaviours/ActionControls.h"
 #include "game/Navigation/Behaviours/ButtonBehaviours.h"
+#include "game/Navigation/Behaviours/DiscreteScrollArea.h"
 #include "game/Navigation/Managers/InputManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/SceneManager.h"
 #include "game/Navigation/Popins/Popins.h"
 #include "game/Navigation/Popups/DefeatPopups.h"
+#include "game/Navigation/Popups/HelpPopup.h"
 #include "game/Navigation/Popups/LeaderboardPopups.h"
 #include "game/Navigation/Popups/LettersBagPopup.h"
 #include "game/Navigation/Popups/ProfilePopups.h"
@@ -33,13 +35,13 @@ void RegisterNavigationTypes()
     RegisterQmlTypes<FrameRateManager, InputManager, NavigationManager, PopinManager, RaycastManager, SceneManager>();
     RegisterQmlTypes<ActionIdButton, PopupAskBehaviour, PopupBackgroundBehaviour, RenderFrameIntervalBehaviour,
                      ViewActionBehaviour>();
-    RegisterQmlTypes<ActionIdToggle, ActionIdXorCheckbox, ConsentRowBehaviour, NewGameButtonBehaviour,
-                     VersionNumberBehaviour>();
+    RegisterQmlTypes<ActionIdToggle, ActionIdXorCheckbox, NewGameButtonBehaviour, VersionNumberBehaviour>();
     RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin>();
     RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
     RegisterQmlTypes<AvatarsPopup, CancelDefeatPopup, LettersBagPopup, NewGamePopup, ProfilePopup, RatingPopup,
                      ResultPopup, RewindTutorialPopup, SuggestWordTutorialPopup, WordGaugeTutorialPopup>();
     RegisterQmlTypes<LeaderboardStartedPopup, LeaderboardWelcomePopup, PseudoChangePopup>();
+    RegisterQmlTypes<DiscreteScrollArea, HelpPopup>();
 }
 
 } // namespace Game

@@ -1,19 +1,20 @@
 #include "game/UI/RewardedButtonBehaviour.h"
 
-#include "game/Navigation/Neighbours.h"
+#include "game/Ads/AdsManager.h"
 
 namespace Game {
 
 void RewardedButtonBehaviour::OnStart()
 {
     CheckAvailability();
-    Keep(Neighbours::OnRewardedAdAvailable([this](bool available) { SetAvailable(available); }));
+    if (AdsManager* ads = AdsManager::Instance())
+        Keep(ads->OnRewardedAdAvailable.Subscribe([this](bool available) { SetAvailable(available); }));
 }
 
 void RewardedButtonBehaviour::CheckAvailability()
 {
-    if (const std::optional<bool> available = Neighbours::IsRewardedAdAvailable())
-        SetAvailable(*available);
+    if (const AdsManager* ads = AdsManager::Instance())
+        SetAvailable(ads->IsRewardedAdAvailable());
 }
 
 void RewardedButtonBehaviour::SetAvailable(bool available)

@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/FramePacer.h"
 #include "platform/desktop/QtWebClient.h"
 #include "platform/desktop/QuitSignals.h"
@@ -123,6 +124,7 @@ void RunInWindow(const HostOptions& options, const std::function<void()>& start)
                             std::make_unique<ThreadPool>(PoolThreads));
     application.Add<IAudioOutput>(std::make_shared<SdlAudioOutput>());
     application.Add<IKeychain>(std::make_shared<SystemKeychain>());
+    application.Add<ILocalNotifications>(std::make_shared<DesktopNotifications>());
     Stage::Open(window);
 
     start();

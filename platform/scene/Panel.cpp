@@ -16,8 +16,16 @@ public:
     {
         auto* painter = static_cast<QPainter*>(
             window_.rendererInterface()->getResource(&window_, QSGRendererInterface::PainterResource));
-        if (const QRegion* clip = state->clipRegion(); clip && !clip->isEmpty())
+        // The clip is in window coordinates, and the painter still has the transform of the node before. An empty
+        // clip hides the whole panel.
+        const QRegion* clip = state->clipRegion();
+        if (clip && clip->isEmpty())
+            return;
+        painter->resetTransform();
+        if (clip)
             painter->setClipRegion(*clip, Qt::ReplaceClip);
+        else
+            painter->setClipping(false);
         painter->setTransform(matrix()->toTransform());
         painter->setOpacity(inheritedOpacity());
         painter->setRenderHint(QPainter::Antialiasing);

@@ -24,7 +24,7 @@ Stage& Stage::Open(QQuickWindow& window)
 }
 
 Stage::Stage(QQuickWindow& window)
-    : window_(window), input_(window), animationDriver_(std::make_unique<FrameAnimationDriver>())
+    : window_(window), input_(window, viewport_), animationDriver_(std::make_unique<FrameAnimationDriver>())
 {
     Application& application = Application::Current();
     const Path& packaged = application.PackagedDataFolder();

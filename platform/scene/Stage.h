@@ -34,6 +34,7 @@ public:
     QQuickWindow& Window() const { return window_; }
     Platform::Viewport& Viewport() { return viewport_; }
     const Platform::Input& Input() const { return input_; }
+    Platform::Input& Input() { return input_; }
 
     /// Makes a template under `parent`, which owns it. Its behaviours have been created when this returns.
     QQuickItem* Instantiate(std::string_view address, QQuickItem* parent, const QVariantMap& properties = {});

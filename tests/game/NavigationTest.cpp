@@ -1,5 +1,7 @@
+#include "game/Navigation/Bindings.h"
 #include "game/Navigation/Managers/ManagerAsyncHelpers.h"
 #include "game/Navigation/Managers/NavigationManager.h"
+#include "tests/support/game/BoardDriver.h"
 #include "tests/support/game/GameApplication.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +11,17 @@ namespace {
 
 using namespace Testing;
 using namespace std::chrono_literals;
+
+/// Points the scene's definition of `id` at a scene that does not exist, as a missing or broken file would.
+template <typename Definition, typename Id>
+void BreakAddress(Id id, const char* idProperty)
+{
+    int broken = 0;
+    for (Definition* definition : NavigationManager::Instance()->findChildren<Definition*>())
+        if (definition->property(idProperty).template value<Id>() == id)
+            broken += definition->setProperty("address", "NoSuchScene") ? 1 : 0;
+    ASSERT_EQ(broken, 1);
+}
 
 TEST(NavigationManager, RefusesIdsThatTheSceneDoesNotDeclare)
 {
@@ -27,13 +40,13 @@ TEST(NavigationManager, RefusesIdsThatTheSceneDoesNotDeclare)
 
 TEST(NavigationManager, AScreenThatFailsToLoadLeavesTheBoardCurrentAndUsable)
 {
-    GameApplication game;
-    game.WaitForView();
+    GameApplication game{{.Prepare = GameApplication::PastTheTutorials}};
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
     NavigationManager& navigation = *NavigationManager::Instance();
+    BreakAddress<AddressableViewDefinitionImpl>(ViewEntityId::Trophy, "viewId");
     navigation.Open(ViewEntityId::Trophy, false, false);
     game.RunFor(1s);
-    if (game.Log.Errors().empty())
-        GTEST_SKIP() << "The trophy screen exists in this build.";
+    EXPECT_EQ(game.Log.Errors().size(), 1);
     EXPECT_EQ(navigation.CurrentView(), ViewEntityId::Home);
     EXPECT_EQ(navigation.ViewManager().History().size(), 1);
     EXPECT_EQ(navigation.ViewManager().ViewState().NavigationState, Navigation::NavigationState::ReadyToTransit);
@@ -93,11 +106,11 @@ TEST(NavigationManager, APopupThatCannotLoadIsReportedClosedAndThePausedOneComes
     game.WaitForView();
     NavigationManager& navigation = *NavigationManager::Instance();
     game.OpenPopup(PopupEntityId::Options);
+    BreakAddress<AddressablePopupDefinitionImpl>(PopupEntityId::ErrorNoAd, "popupId");
     auto closed = ManagerAsyncHelpers::WaitForPopupClosedAsync(&navigation, PopupEntityId::ErrorNoAd);
     navigation.Open(PopupEntityId::ErrorNoAd);
     game.RunFor(1s);
-    if (game.Log.Errors().empty())
-        GTEST_SKIP() << "The popup exists in this build.";
+    EXPECT_EQ(game.Log.Errors().size(), 1);
     EXPECT_TRUE(closed.IsDone());
     EXPECT_EQ(game.FrontPopup(), PopupEntityId::Options);
     game.Click("Options/CloseButton");

@@ -1,7 +1,8 @@
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
-#include "tests/support/game/GameApplication.h"
+#include "game/UserData/UserDataHelper.h"
+#include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -41,11 +42,30 @@ void Open(GameApplication& game, const PopinId::Entry& popin)
     game.Expect([&] { return IsOpen(popin.Id); }, "the popin " + ToString(popin.Id), 5s);
 }
 
-TEST(Popins, EachClosesByItselfWithAShortClosingAnimation)
+/// A board that has started its match and waits for the player's move. The board raises popins, pauses the screens
+/// and blocks input while it starts a match, so these tests begin once it has done so.
+class Popins : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        game.Expect([this] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        // The board's last popin may still play its closing, during which no other popin can close.
+        game.RunFor(1s);
+        ASSERT_TRUE(BoardDriver::IsAtRest(game));
+        game.Log.Clear();
+    }
+
+    // Neither a first match nor a tutorial, which open popups of their own.
+    GameApplication game{{.Prepare = GameApplication::PastTheTutorials}};
+};
+
+TEST_F(Popins, EachClosesByItselfWithAShortClosingAnimation)
 {
-    GameApplication game;
-    game.WaitForView();
     for (const PopinId::Entry& popin : PopinId::All()) {
+        // That one explains a rule once, while it is the player's next tutorial step.
+        const bool isTutorial = popin.Id == PopinIdEnum::OneLetterOnePoint;
+        if (isTutorial)
+            UserDataHelper::SetTutorialStep(1);
         Open(game, popin);
         EXPECT_TRUE(game.IsShown(ItemName(popin.Id))) << popin.Address;
         EXPECT_TRUE(NavigationManager::Instance()->ViewManager().IsPaused());
@@ -61,14 +81,14 @@ TEST(Popins, EachClosesByItselfWithAShortClosingAnimation)
         const Seconds animation = Frames().Now() - closing;
         EXPECT_GT(animation, 2 * TestApplication::FrameDuration) << popin.Address;
         EXPECT_LT(animation, 1s) << popin.Address;
+        if (isTutorial)
+            EXPECT_EQ(UserDataHelper::GetTutorialStep(), 2);
     }
     EXPECT_TRUE(game.Log.Errors().empty()) << game.Log.Errors().front();
 }
 
-TEST(Popins, ATapClosesOneOnlyHalfASecondAfterItOpenedAndCancelsItsOwnClose)
+TEST_F(Popins, ATapClosesOneOnlyHalfASecondAfterItOpenedAndCancelsItsOwnClose)
 {
-    GameApplication game;
-    game.WaitForView();
     const PopinId::Entry& popin = PopinId::All().front();
     Open(game, popin);
     const QPointF middle(270, 480);
@@ -87,10 +107,8 @@ TEST(Popins, ATapClosesOneOnlyHalfASecondAfterItOpenedAndCancelsItsOwnClose)
     EXPECT_EQ(closes, 0);
 }
 
-TEST(Popins, AnotherPopinIsRefusedWhileOneIsShown)
+TEST_F(Popins, AnotherPopinIsRefusedWhileOneIsShown)
 {
-    GameApplication game;
-    game.WaitForView();
     Open(game, PopinId::All().front());
     ActionManager::Instance().RaiseAction(ActionIdEnum::Celebration4);
     game.Step();
@@ -98,10 +116,8 @@ TEST(Popins, AnotherPopinIsRefusedWhileOneIsShown)
     EXPECT_EQ(PopinManager::Instance()->CurrentPopinData().PopinId, PopinIdEnum::YourTurnBeforeAI);
 }
 
-TEST(Popins, BackspaceRemovesOneAtOnceEvenWhileItOpens)
+TEST_F(Popins, BackspaceRemovesOneAtOnceEvenWhileItOpens)
 {
-    GameApplication game;
-    game.WaitForView();
     ActionManager::Instance().RaiseAction(ActionIdEnum::OpenIntroVersus);
     game.Expect([&] { return PopinManager::Instance()->CurrentPopinData().PopinLoaded(); }, "the loaded popin", 2s);
     ASSERT_TRUE(IsBlocked());
@@ -119,10 +135,8 @@ TEST(Popins, BackspaceRemovesOneAtOnceEvenWhileItOpens)
     Open(game, PopinId::All().front());
 }
 
-TEST(Popins, ClosingOneThatStillOpensEndsTheOpeningFirst)
+TEST_F(Popins, ClosingOneThatStillOpensEndsTheOpeningFirst)
 {
-    GameApplication game;
-    game.WaitForView();
     ActionManager::Instance().RaiseAction(ActionIdEnum::OpenIntroVersus);
     game.Expect([&] { return PopinManager::Instance()->CurrentPopinData().PopinLoaded(); }, "the loaded popin", 2s);
     auto closing = PopinManager::Instance()->TryClosePopin();
@@ -130,13 +144,11 @@ TEST(Popins, ClosingOneThatStillOpensEndsTheOpeningFirst)
     game.Step();
     EXPECT_TRUE(IsGone(game, PopinIdEnum::IntroVersus));
     EXPECT_FALSE(IsBlocked());
-    EXPECT_TRUE(game.Log.Errors().empty());
+    EXPECT_TRUE(game.Log.Errors().empty()) << game.Log.Errors().front();
 }
 
-TEST(Popins, TheVersusIntroAloneClosesByATapWhileInputIsBlocked)
+TEST_F(Popins, TheVersusIntroAloneClosesByATapWhileInputIsBlocked)
 {
-    GameApplication game;
-    game.WaitForView();
     Open(game, PopinId::All().front());
     const InputBlock block("Test");
     game.RunFor(0.6s);

@@ -440,6 +440,10 @@ TEST(RatingPopup, FillsTheStarsUpToTheChosenOne)
     game.WaitForView();
     game.OpenPopup(RateGame);
     auto& popup = game.Get<RatingPopup>("RateGame");
+    game.Click("RateGame/Star0");
+    EXPECT_EQ(popup.SelectedStar(), 0) << "no star is chosen before the first tap";
+    EXPECT_TRUE(game.CanPress("RateGame/RateButton"));
+    EXPECT_TRUE(game.Get("RateGame/Star0/Full").isVisible());
     game.Click("RateGame/Star4");
     game.Click("RateGame/Star2");
     EXPECT_EQ(popup.SelectedStar(), 2);

@@ -8,7 +8,7 @@
 #include "game/UserData/UserDataHelper.h"
 #include "platform/core/Waits.h"
 #include "platform/desktop/SdlAudioOutput.h"
-#include "tests/support/game/GameApplication.h"
+#include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
 
@@ -208,12 +208,38 @@ TEST(SceneLoader, LoadsOneSceneAtATimeAndKeepsInputBlockedMeanwhile)
     EXPECT_FALSE(RaycastManager::Instance()->IsNavigationBlocked());
 }
 
-TEST(Tutorial, LoadsByIdAndClosesBackToTheBoard)
+TEST(SceneLoader, AFailedDelayFreesTheLoaderAndLowersTheBlocker)
 {
-    GameApplication game;
+    GameApplication game({.Prepare = GameApplication::PastTheTutorials});
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    SceneLoader& loader = SceneLoader::Instance();
+    loader.LoadSceneAsync(SceneIdEnum::Tutorial, [](Platform::CancellationToken token) -> Platform::Task<> {
+        co_await Platform::Yield(Platform::FramePoint::Update, std::move(token));
+        throw std::runtime_error("The closing animation failed.");
+    });
+    game.RunFor(0.5s);
+    EXPECT_EQ(game.Log.Count("The closing animation failed."), 1);
+    EXPECT_FALSE(RaycastManager::Instance()->IsNavigationBlocked());
+    EXPECT_TRUE(BoardDriver::IsAtRest(game));
+
+    loader.LoadSceneAsync(SceneIdEnum::Tutorial);
+    game.Expect([&] { return game.CanPress("Tutorial/PlayButton"); }, "the tutorial", 5s);
+}
+
+TEST(Tutorial, LoadsByIdSpellsAWordOfTheLanguageAndClosesBackToTheBoard)
+{
+    GameApplication game({.Locale = "fr"});
     game.WaitForView();
     SceneLoader::Instance().LoadSceneAsync(SceneIdEnum::Tutorial);
     game.Expect([&] { return game.CanPress("Tutorial/PlayButton"); }, "the tutorial", 5s);
+    const auto shown = [&] {
+        QString word;
+        for (const char* tile : {"WordLetter0", "WordLetter1", "WordLetter2", "LastLetter"})
+            word += game.Get(QString("Tutorial/") + tile).property("letter").toString();
+        return word;
+    };
+    game.RunFor(0.5s);
+    EXPECT_EQ(shown(), "MOTS");
     game.Click("Tutorial/PlayButton");
     game.WaitForView();
     EXPECT_TRUE(game.Log.Errors().empty()) << game.Log.Errors().front();

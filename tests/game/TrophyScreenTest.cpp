@@ -4,7 +4,7 @@
 #include "game/Trophies/TrophyScreenController.h"
 #include "game/UserData/UserDataHelper.h"
 #include "libs/gameservices/leaderboard/Seasons.h"
-#include "tests/support/game/GameApplication.h"
+#include "tests/support/game/BoardDriver.h"
 
 #include <gmock/gmock.h>
 
@@ -93,19 +93,18 @@ TEST_F(TrophyPicture, TakesTheMetalOfItsLevelAndStandsTheCupOnItsStand)
     }
 }
 
-/// A game whose player has won `count` trophies, one a week, and seen all but `unseen` of them.
+/// A game whose player has played before and won `count` trophies, one a week, and seen all but `unseen` of them.
 struct TrophyScreen {
     TrophyScreen(int count, int unseen)
-        : game({.Prepare = [count, unseen](TestApplication&) {
+        : game({.Prepare = [count, unseen](TestApplication& app) {
               using namespace std::chrono;
+              GameApplication::PastTheTutorials(app);
               Platform::Prefs().SetInt("TrophySeenCount", count - unseen);
               for (int week = 0; week < count; ++week)
                   TrophyManager::Instance().Gain({.Id = week, .StartDate = sys_days(2026y / 1 / 5) + weeks(week)}, "2");
           }})
     {
-        game.WaitForView();
-        game.Show(R"(import "widgets"; TrophyButton { objectName: "Button"; x: 500; y: 1700 })");
-        game.Step();
+        game.Expect([this] { return BoardDriver::IsAtRest(game); }, "the player's turn");
     }
 
     void Open()
@@ -135,7 +134,7 @@ struct TrophyScreen {
 TEST(TrophyScreenTest, ShowsTheTrophiesThreeARow)
 {
     TrophyScreen screen(4, 0);
-    EXPECT_FALSE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.Open();
     EXPECT_THAT(screen.ShownRows(), testing::ElementsAre("TTT", "T--"));
     EXPECT_FALSE(screen.game.IsShown("Trophy/NoTrophy"));
@@ -146,7 +145,7 @@ TEST(TrophyScreenTest, ShowsTheTrophiesThreeARow)
 TEST(TrophyScreenTest, ShowsHowToWinOneWhenThereIsNone)
 {
     TrophyScreen screen(0, 0);
-    EXPECT_FALSE(screen.game.IsShown("Button"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry"));
     UserDataHelper::SetLeaderboardWelcomeSeen(true);
     screen.game.Step();
     screen.Open();
@@ -157,7 +156,7 @@ TEST(TrophyScreenTest, ShowsHowToWinOneWhenThereIsNone)
 TEST(TrophyScreenTest, UnveilsANewTrophyOnce)
 {
     TrophyScreen screen(2, 1);
-    EXPECT_TRUE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_TRUE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.Open();
     EXPECT_TRUE(screen.game.IsShown("Trophy/TrophyUnlock"));
     EXPECT_EQ(Platform::Prefs().GetInt("TrophySeenCount"), 2);
@@ -168,7 +167,7 @@ TEST(TrophyScreenTest, UnveilsANewTrophyOnce)
 
     screen.game.RunFor(4s);
     EXPECT_FALSE(screen.game.IsShown("Trophy/TrophyUnlock"));
-    EXPECT_FALSE(screen.game.IsShown("Button/TrophyDot"));
+    EXPECT_FALSE(screen.game.IsShown("TrophyEntry/TrophyDot"));
     screen.game.Click("Trophy/BackButton");
     screen.game.WaitForView();
     screen.Open();

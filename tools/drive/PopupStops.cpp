@@ -90,6 +90,13 @@ void AddPopupStops(TourStops& stops)
                                       ErrorNoAd})
         AddPopupStop(stops, popup);
     AddPopupStop(stops, Result, Seasoned, 3s);
+    AddPopupStop(stops, Help);
+    for (int page = 1; page < 6; ++page)
+        stops.push_back({"Help" + std::to_string(page), [page](GameApplication& game) {
+                             game.OpenPopup(Help);
+                             game.Click(QString("Help/PageButton%1").arg(page));
+                             game.RunFor(2s);
+                         }});
 }
 
 } // namespace Drive

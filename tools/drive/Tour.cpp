@@ -2,6 +2,7 @@
 
 #include "game/DarkMode/DarkModeManager.h"
 #include "platform/core/CommandLine.h"
+#include "tests/support/game/BoardDriver.h"
 
 #include <QRegularExpression>
 
@@ -52,6 +53,12 @@ void Picture(const TourStop& stop, const TourOptions& options)
 }
 
 } // namespace
+
+void ReachPlayersTurn(Testing::GameApplication& game)
+{
+    game.Expect([&] { return Testing::BoardDriver::IsAtRest(game); }, "the player's turn");
+    game.RunFor(Seconds(1));
+}
 
 int RunTour(const std::vector<std::string>& arguments)
 {

@@ -15,6 +15,10 @@ struct TourStop {
 
 using TourStops = std::vector<TourStop>;
 
+/// Runs until the board of a match that has started waits for the player, with nothing over it. With
+/// `GameApplication::PastTheTutorials` as its `Prepare`, no popup of a first match comes before.
+void ReachPlayersTurn(Testing::GameApplication& game);
+
 // Each feature adds its pictures.
 void AddShellStops(TourStops& stops);
 void AddTrophyStops(TourStops& stops);

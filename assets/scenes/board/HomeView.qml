@@ -80,14 +80,8 @@ GameboardController {
 
             LeaderboardEntry {
             }
-            IconButton {
-                id: trophies
-                objectName: "TrophyButton"
-                icon: "icons/cup"
-                ViewActionBehaviour {
-                    button: trophies
-                    viewEntityId: ViewEntityId.Trophy
-                }
+            TrophyButton {
+                objectName: "TrophyEntry"
             }
         }
 

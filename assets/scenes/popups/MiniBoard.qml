@@ -2,8 +2,8 @@ import QtQuick
 import Pelko
 import "../kit"
 
-// A small board as a picture. Each row is a string: "." an empty cell, "*" a star, "@" a vortex, a capital the
-// player's letter and a small letter the computer's. "+" after a letter outlines it, as a letter just laid.
+// A small board as a picture. Each row is a string: "." an empty cell, "*" a star, "@" a vortex, "#" the centre, a
+// capital the player's letter and a small letter the computer's. "+" after a letter outlines it, as a letter just laid.
 Grid {
     id: root
 
@@ -44,6 +44,7 @@ Grid {
                 width: parent.width
                 star: parent.code === "*"
                 vortex: parent.code === "@"
+                centre: parent.code === "#"
             }
             Tile {
                 width: parent.width

@@ -71,8 +71,8 @@ SimpleQuitPopup {
             icon: "icons/consent"
             textId: "options.consent"
 
-            ConsentRowBehaviour {
-                row: consent
+            UpdateConsentVisibilityBehaviour {
+                target: consent
             }
             ActionIdButton {
                 button: consent

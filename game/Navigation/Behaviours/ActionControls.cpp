@@ -1,7 +1,7 @@
 #include "game/Navigation/Behaviours/ActionControls.h"
 
 #include "game/Navigation/Managers/ActionManager.h"
-#include "game/Navigation/Neighbours.h"
+#include "game/Runtime/GameboardController.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Version.h"
@@ -41,7 +41,8 @@ void ActionIdXorCheckbox::OnCheck(int index)
 
 void NewGameButtonBehaviour::OnUpdate()
 {
-    button_->SetInteractable(Neighbours::CanCreateNewGame());
+    const GameboardController* board = GameboardController::Instance();
+    button_->SetInteractable(board && board->CanCreateNewGame());
 }
 
 std::string VersionNumberBehaviour::Label(std::string_view version, const std::string& manifest,
@@ -76,11 +77,6 @@ void VersionNumberBehaviour::OnStart()
     constexpr bool isDevelopmentBuild = true;
 #endif
     SetText(versionNumberText_, QString::fromStdString(Label(ApplicationVersion(), manifest, isDevelopmentBuild)));
-}
-
-void ConsentRowBehaviour::OnCreate()
-{
-    row_->setVisible(Neighbours::IsConsentRequired());
 }
 
 } // namespace Game

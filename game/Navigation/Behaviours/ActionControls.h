@@ -75,16 +75,4 @@ private:
     QQuickItem* versionNumberText_ = nullptr;
 };
 
-/// Shows the row that lets the player change the consent for advertising, only when it is asked for.
-class ConsentRowBehaviour : public Platform::Behaviour {
-    Q_OBJECT
-    Q_PROPERTY(QQuickItem* row MEMBER row_ REQUIRED)
-
-protected:
-    void OnCreate() override;
-
-private:
-    QQuickItem* row_ = nullptr;
-};
-
 } // namespace Game

@@ -1,9 +1,10 @@
 #include "game/Navigation/Managers/ActionEffects.h"
 
+#include "game/Ads/AdsManager.h"
 #include "game/DarkMode/DarkModeManager.h"
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
-#include "game/Navigation/Neighbours.h"
 #include "game/Navigation/Popups/ProfilePopups.h"
 #include "game/Navigation/Popups/ResultPopup.h"
 #include "game/Navigation/TutorialView.h"
@@ -62,7 +63,7 @@ void RefreshProfile()
 
 void SelectAvatar()
 {
-    Neighbours::UpdateLeaderboardAvatar();
+    Leaderboard::LeaderboardManager::Instance().UpdateAvatar();
     With<GameboardController>(ActionIdEnum::SelectAvatar, &GameboardController::UpdateAvatarPlayer);
     RefreshProfile();
 }
@@ -97,17 +98,18 @@ void OpenPrivacyPolicy()
     application.Device().OpenUrl(page);
 }
 
-void OnBoard(ActionIdEnum actionId)
-{
-    if (!Neighbours::PerformOnBoard(actionId))
-        LogMissing("GameboardController", actionId);
-}
-
 /// Muting is optional: a scene without sound ignores it.
 void SetMuted(bool muted)
 {
     if (ISoundManager* sounds = SoundManager::Instance())
         sounds->ToggleSoundEnabled(muted);
+}
+
+/// Without advertising there is no consent to change.
+void UpdateConsentOfAds()
+{
+    if (AdsManager* ads = AdsManager::Instance())
+        ads->UpdateConsent();
 }
 
 } // namespace
@@ -119,18 +121,21 @@ void PerformEffect(ActionIdEnum actionId)
     case Back: return HandleQuit();
     case OpenPrivacyPolicyInBrowser: return OpenPrivacyPolicy();
     case CloseTutorial: return With<TutorialView>(actionId, Game::CloseTutorial);
-    case UpdateConsent: return Neighbours::UpdateConsent();
+    case UpdateConsent: return UpdateConsentOfAds();
 
     case ClosePopin: return With<PopinManager>(actionId, HandleClosePopin);
     case ForceCloseAll: return With<PopinManager>(actionId, &PopinManager::TryForceCloseCurrentPopin);
 
-    case SuggestWord:
-    case SuggestWordDisabled:
-    case ActivateWordGauge:
-    case RewindLastMove:
-    case PlayPass:
-    case CancelPass: return OnBoard(actionId);
-    case BringBackLetters: ActionManager::Instance().RaiseAction(CancelPass); return OnBoard(actionId);
+    case SuggestWord: return With<GameboardController>(actionId, &GameboardController::SuggestWord);
+    case SuggestWordDisabled: return With<GameboardController>(actionId, &GameboardController::SuggestWordDisabled);
+    case ActivateWordGauge: return With<GameboardController>(actionId, &GameboardController::ActivateWordGauge);
+    case RewindLastMove: return With<GameboardController>(actionId, &GameboardController::RewindLastMove);
+    case PlayPass: return With<GameboardController>(actionId, &GameboardController::PlayOrPass);
+    case CancelPass: return With<GameboardController>(actionId, &GameboardController::CancelPass);
+    case BringBackLetters:
+        ActionManager::Instance().RaiseAction(CancelPass);
+        return With<GameboardController>(
+            actionId, [](GameboardController& board) { board.Spawn(board.ShuffleOrBringBackLetters()); });
     case DragLetter: return ActionManager::Instance().RaiseAction(CancelPass);
 
     case ToggleDarkModeOn: return DarkModeManager::Instance().ToggleDarkMode(true);

@@ -2,7 +2,7 @@
 
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
-#include "game/Navigation/Neighbours.h"
+#include "game/Runtime/GameboardController.h"
 #include "platform/scene/Stage.h"
 
 namespace Game {
@@ -38,7 +38,9 @@ void InputManager::OnUpdate()
 
 void InputManager::CheckIdle()
 {
-    if (!Neighbours::IsPlayerThinking())
+    // Only the wait for the player's move may slow the frames down; a drag, an animation or no board keeps them.
+    const GameboardController* board = GameboardController::Instance();
+    if (!board || !board->IsWaitingForPlayer() || board->IsDragging())
         return ResetIdleTimer();
     if (frameRenderDelayToken_.HasValue)
         return;

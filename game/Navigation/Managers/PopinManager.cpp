@@ -3,7 +3,7 @@
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
-#include "game/Navigation/Neighbours.h"
+#include "game/Runtime/GameboardController.h"
 #include "platform/core/ScopeExit.h"
 
 namespace Game {
@@ -66,7 +66,8 @@ Task<bool> PopinManager::TryClosePopin(bool isSkipAnimations, std::function<void
     }
     OnPopinClosed.Raise(closing.PopinId);
     if (closing.PopinId == PopinIdEnum::OneLetterOnePoint)
-        Neighbours::OneLetterOnePointSeen();
+        if (GameboardController* board = GameboardController::Instance())
+            board->TutorialStepCompleted(TutorialStepEnum::OneLetterOnePoint);
     co_return true;
 }
 

@@ -1,6 +1,6 @@
 #include "game/Navigation/Popins/Popins.h"
 
-#include "game/Navigation/Neighbours.h"
+#include "game/Runtime/GameboardController.h"
 #include "platform/scene/Items.h"
 #include "platform/scene/Texts.h"
 
@@ -37,16 +37,48 @@ void SimplePopins::EvaluateLastFrameViewOut()
     viewOut_->EvaluateLastFrame();
 }
 
+namespace {
+
+struct Steal {
+    unsigned Points = 0;
+    /// What the computer lost by the player's last move.
+    unsigned Stolen = 0;
+};
+
+/// The player's points now, and what the last move took from the computer.
+Steal LastStealOfPlayer()
+{
+    const GameboardController* board = GameboardController::Instance();
+    const Pelko::Engine::IGame* game = board ? board->CurrentGame() : nullptr;
+    if (!game)
+        return {};
+    using Pelko::Engine::PlayerIndex;
+    Steal steal{game->Score(PlayerIndex::One).Points, 0};
+    // The player's last move is the one before the computer's answer, or the last one if the computer is to move.
+    const Pelko::Engine::IPlayedMove* move = game->LastPlayedMove();
+    if (move && move->PlayerIndex() == PlayerIndex::One) {
+        const auto before = move->Score(PlayerIndex::Two).Points;
+        const auto after = game->Score(PlayerIndex::Two).Points;
+        steal.Stolen = before > after ? before - after : 0;
+    } else {
+        steal.Stolen = static_cast<unsigned>(std::max(0, board->StolenLettersCount()));
+    }
+    return steal;
+}
+
+} // namespace
+
 void CelebrationPopin::OnAfterLoad()
 {
     SimplePopins::OnAfterLoad();
-    SetText(letterCount_, QString::number(Neighbours::StolenLettersCount()));
+    const GameboardController* board = GameboardController::Instance();
+    SetText(letterCount_, QString::number(board ? board->StolenLettersCount() : 0));
 }
 
 void YouStoleLettersPopin::OnAfterLoad()
 {
     SimplePopins::OnAfterLoad();
-    const auto [points, stolen] = Neighbours::LastStealOfPlayer();
+    const auto [points, stolen] = LastStealOfPlayer();
     SetText(text_, Localize(stolen < 2 ? stolenLetterId_ : stolenLettersId_, points, stolen));
 }
 

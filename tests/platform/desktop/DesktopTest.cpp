@@ -1,7 +1,13 @@
+#include "FakeNotificationService.h"
 #include "platform/desktop/DesktopDevice.h"
+#include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "tests/support/core/TestApplication.h"
 #include "tests/support/network/LoopbackNetwork.h"
+
+#include <QCoreApplication>
+#include <QDBusConnectionInterface>
+#include <QElapsedTimer>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -65,6 +71,70 @@ TEST(QtWebClient, TellsAnswersErrorStatusesAndBrokenConnectionsApart)
     EXPECT_EQ(failureOf({.Url = host + "/cut"}), 0);
     server.stop();
     EXPECT_EQ(failureOf({.Url = "http://127.0.0.1:1/"}), 0);
+}
+
+/// Lets Qt deliver its timers and the bus's answers until `condition` holds, for 5 s of real time at most.
+bool ProcessEventsUntil(const std::function<bool()>& condition)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+LocalNotification Soon(std::string text)
+{
+    return {.Title = "Pelko", .Text = std::move(text), .FireTime = UtcNow() + std::chrono::milliseconds(150)};
+}
+
+TEST(DesktopNotifications, HoldsEachUntilItsTimeAndNeedsNoService)
+{
+    TestApplication app;
+    DesktopNotifications notifications;
+    notifications.Send(Soon("first"), 7000, "default");
+    notifications.Send({.Title = "Pelko", .Text = "later", .FireTime = UtcNow() + std::chrono::hours(1)}, 7001,
+                       "default");
+    EXPECT_EQ(notifications.StatusOf(7000), NotificationStatus::Scheduled);
+    EXPECT_EQ(notifications.StatusOf(9), NotificationStatus::Unknown);
+    EXPECT_TRUE(ProcessEventsUntil([&] { return notifications.StatusOf(7000) == NotificationStatus::Delivered; }));
+    EXPECT_EQ(notifications.StatusOf(7001), NotificationStatus::Scheduled);
+
+    notifications.CancelAllScheduled();
+    EXPECT_EQ(notifications.StatusOf(7001), NotificationStatus::Unknown);
+    notifications.CancelAllDisplayed();
+    EXPECT_EQ(notifications.StatusOf(7000), NotificationStatus::Unknown);
+    EXPECT_TRUE(app.Log.Errors().empty());
+}
+
+TEST(DesktopNotifications, ShowsThroughTheNotificationServiceOfTheSessionBus)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        GTEST_SKIP() << "no session bus";
+    // A service of its own on a second connection, unless the desktop has one already.
+    FakeNotificationService fake;
+    QDBusConnection serviceBus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, "notification-service");
+    const bool isOwn =
+        !bus.interface()->isServiceRegistered("org.freedesktop.Notifications") &&
+        serviceBus.registerService("org.freedesktop.Notifications") &&
+        serviceBus.registerObject("/org/freedesktop/Notifications", &fake, QDBusConnection::ExportAllSlots);
+
+    TestApplication app;
+    DesktopNotifications notifications;
+    notifications.Send(Soon("Your rival is waiting"), 1000, "default");
+    EXPECT_TRUE(ProcessEventsUntil([&] { return notifications.ServiceIdOf(1000) != 0; }));
+    if (isOwn) {
+        ASSERT_EQ(fake.Notifications.size(), 1u);
+        EXPECT_EQ(fake.Notifications[0].Summary, "Pelko");
+        EXPECT_EQ(fake.Notifications[0].Body, "Your rival is waiting");
+        notifications.Cancel(1000);
+        EXPECT_TRUE(ProcessEventsUntil([&] { return !fake.Closed.empty(); }));
+        EXPECT_EQ(fake.Closed, std::vector<uint>{1});
+        serviceBus.unregisterObject("/org/freedesktop/Notifications");
+        serviceBus.unregisterService("org.freedesktop.Notifications");
+    }
+    QDBusConnection::disconnectFromBus("notification-service");
 }
 
 } // namespace

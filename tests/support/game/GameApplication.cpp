@@ -70,6 +70,16 @@ void GameApplication::WaitForPopup(PopupEntityId popup)
         "the popup " + ToString(popup));
 }
 
+void GameApplication::PastTheTutorials(TestApplication& app)
+{
+    Platform::Preferences& prefs = app.App().Prefs();
+    prefs.SetInt("s_ge", 2);
+    prefs.SetInt("TutorialStep", 5);
+    prefs.SetInt("StarAndVortexTutorial", 7);
+    for (const char* seen : {"WordGaugeExplained", "RewindExplained", "ProfileSeen"})
+        prefs.SetInt(seen, 1);
+}
+
 void GameApplication::OpenPopup(PopupEntityId popup)
 {
     NavigationManager::Instance()->Open(popup);

@@ -37,6 +37,10 @@ public:
     void WaitForPopup(Game::PopupEntityId popup);
     void OpenPopup(Game::PopupEntityId popup);
 
+    /// Stores a player who has ended two matches and seen every tutorial, whose next match opens no popup before the
+    /// first move: a `Prepare` for tests of what happens on a quiet board.
+    static void PastTheTutorials(TestApplication& app);
+
 private:
     GameApplication(HeadlessOptions options, std::shared_ptr<ScriptedMediationService> ads);
 
