@@ -73,7 +73,7 @@
     </message>
     <message id="popup.getVortex">
         <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
-        <translation>Ein Wort auf einem Wirbelfeld macht die Sterne des Legenden zu Punkten. Dann verlieren beide ihre Sterne, und Brett und Beutel beginnen von vorn.</translation>
+        <translation>Ein Wort auf einem Wirbelfeld macht die Sterne dessen, der es legt, zu Punkten. Dann verlieren beide ihre Sterne, und Brett und Beutel beginnen von vorn.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>

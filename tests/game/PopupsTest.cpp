@@ -1,11 +1,18 @@
+#include "game/Ads/AdsManager.h"
+#include "game/Ads/LocalAdView.h"
+#include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Popups/RatingPopup.h"
 #include "game/Navigation/Popups/ResultPopup.h"
 #include "game/Navigation/Popups/WinRatio.h"
+#include "game/Runtime/GameboardController.h"
 #include "game/UI/ImprovedToggle.h"
 #include "game/UserData/BadgesDataHelper.h"
+#include "game/UserData/ExperimentHelper.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "tests/support/game/GameApplication.h"
+#include "tests/support/network/LoopbackNetwork.h"
+#include "tools/services/HttpServer.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +31,8 @@ struct Stored {
     std::optional<int> BadgeIndex;
     float BadgeProgress = 0;
     std::optional<int> Avatar;
+    /// The first match's lessons are over.
+    int TutorialStep = 5;
 };
 
 HeadlessOptions With(Stored stored)
@@ -34,6 +43,9 @@ HeadlessOptions With(Stored stored)
         prefs.SetInt("s_gs", stored.GamesEnded);
         prefs.SetInt("EasyWin", stored.Wins);
         prefs.SetInt("EasyLoss", stored.Losses);
+        prefs.SetInt("TutorialStep", stored.TutorialStep);
+        if (stored.TutorialStep == 5)
+            prefs.SetInt("StarAndVortexTutorial", 7);
         if (stored.BadgeIndex) {
             prefs.SetInt("BadgeIndex", *stored.BadgeIndex);
             prefs.SetFloat("BadgeProgress", stored.BadgeProgress);
@@ -41,6 +53,28 @@ HeadlessOptions With(Stored stored)
         if (stored.Avatar)
             prefs.SetInt("Avatar", *stored.Avatar);
     }};
+}
+
+/// Runs until advertising has started and, with the local provider, has loaded a rewarded advertisement. The scripted
+/// one loads none.
+void WaitForAdvertising(GameApplication& game, bool hasRewarded)
+{
+    game.Expect(
+        [hasRewarded] {
+            const AdsManager* ads = AdsManager::Instance();
+            return ads && ads->IsInitialized() && (!hasRewarded || ads->IsRewardedAdAvailable());
+        },
+        "advertising to start");
+}
+
+/// Watches the rewarded advertisement that has come up, to its reward or not.
+void WatchAdvertisement(GameApplication& game, bool toTheEnd)
+{
+    game.Expect([&] { return game.IsShown("AdRewarded"); }, "the advertisement");
+    if (toTheEnd)
+        game.RunFor(Platform::Seconds(LocalAdView::RewardSeconds + 0.5));
+    game.Click("AdRewarded/CloseButton");
+    game.Expect([&] { return !game.IsShown("AdRewarded"); }, "the advertisement to close");
 }
 
 QString TextOf(GameApplication& game, const QString& path)
@@ -150,6 +184,7 @@ TEST(ResultPopup, WithoutAnAdvertisementTheDoubleCupsButtonExplainsAndStaysUsabl
 {
     GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}));
     game.WaitForView();
+    WaitForAdvertising(game, false);
     game.OpenPopup(Result);
     game.RunFor(3s);
     for (int press = 0; press < 2; ++press) {
@@ -158,7 +193,67 @@ TEST(ResultPopup, WithoutAnAdvertisementTheDoubleCupsButtonExplainsAndStaysUsabl
         game.Click("ErrorNoAd/CloseButton");
         game.WaitForPopup(Result);
     }
+    EXPECT_TRUE(game.CanPress("Result/DoubleCupsButton"));
     EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), 0.7f, 1e-5);
+}
+
+// Of 7 cups out of 10 after the win, the second 5 unlock the next badge.
+TEST(ResultPopup, AWatchedAdvertisementAddsTheCupsOfTheWinAgainAndOneLeftEarlyAddsNothing)
+{
+    for (const bool toTheEnd : {true, false}) {
+        SCOPED_TRACE(toTheEnd ? "watched" : "left early");
+        GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}), Advertising::Local);
+        game.WaitForView();
+        WaitForAdvertising(game, true);
+        game.OpenPopup(Result);
+        game.RunFor(3s);
+        game.Click("Result/DoubleCupsButton");
+        EXPECT_FALSE(game.CanPress("Result/DoubleCupsButton"));
+        WatchAdvertisement(game, toTheEnd);
+        game.RunFor(2s);
+        EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), toTheEnd ? 3 : 2);
+        EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), toTheEnd ? 0 : 0.7f, 1e-5);
+        if (toTheEnd) {
+            EXPECT_EQ(ResultPopup::Instance()->CurrentKind(), Kind::Unlock);
+            game.Click("Result/CollectButton");
+            game.RunFor(1s);
+        }
+        EXPECT_EQ(game.IsShown("Result/DoubledLabel"), toTheEnd);
+        EXPECT_FALSE(game.IsShown("Result/DoubleCupsButton"));
+        game.Click("Result/NewGameButton");
+        game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+    }
+}
+
+// The tenth match is the first whose win scores on the leaderboard: the cup shows, and the leaderboard's welcome comes
+// with the next match.
+TEST(ResultPopup, AWinThatScoresOnTheLeaderboardShowsTheCupAndThenTheLeaderboardsWelcome)
+{
+    std::optional<StandIn::Services> services;
+    std::optional<StandIn::HttpServer> server;
+    HeadlessOptions options = With({.GamesEnded = 9, .BadgeIndex = 2, .BadgeProgress = 0.2f});
+    options.Prepare = [&, prepare = options.Prepare](TestApplication& app) {
+        prepare(app);
+        server.emplace(services.emplace(app.Clock, StandIn::Options{.Rivals = 3}));
+        UseLoopbackNetwork(app.Web);
+        app.Settings.Overlay(server->SettingsJson());
+        app.App().Prefs().SetInt("WordGaugeExplained", 1);
+    };
+    GameApplication game(options);
+    game.WaitForView();
+    game.Expect([] { return GameboardController::Instance()->IsWaitingForPlayer(); }, "the player's turn");
+    Leaderboard::LeaderboardManager& leaderboard = Leaderboard::LeaderboardManager::Instance();
+    // As the board ends a won match.
+    UserStatisticsHelper::AddEndGamePlayerStat(Pelko::Engine::AiLevel(1), true);
+    ASSERT_TRUE(leaderboard.EndGameScoreAdded());
+    game.Expect([&] { return leaderboard.Info().Status == Leaderboard::Status::InGroup; }, "a group");
+
+    game.OpenPopup(Result);
+    EXPECT_TRUE(game.IsShown("Result/TournamentCup"));
+    game.RunFor(3s);
+    // The scores are those of the match on the board, which may be a loss.
+    game.Click(game.IsShown("Result/NewGameButton") ? "Result/NewGameButton" : "Result/ContinueButton");
+    game.WaitForPopup(LeaderboardTutorial);
 }
 
 TEST(CancelDefeatPopup, ShowsTheStatisticsWithAndWithoutTheDefeat)
@@ -199,6 +294,7 @@ TEST(RewardedPopups, WithoutAnAdvertisementEachPressOpensTheNoAdPopupAndTheOffer
         const QString name = QString::fromStdString(ToString(popup));
         GameApplication game(With({.Wins = 1, .Losses = 1}));
         game.WaitForView();
+        WaitForAdvertising(game, false);
         game.OpenPopup(popup);
         for (int press = 0; press < 2; ++press) {
             game.Click(name + "/RewardedButton");
@@ -208,6 +304,77 @@ TEST(RewardedPopups, WithoutAnAdvertisementEachPressOpensTheNoAdPopupAndTheOffer
         }
         EXPECT_TRUE(game.CanPress(name + "/RewardedButton"));
         EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), 1);
+    }
+}
+
+TEST(CancelDefeatPopup, AWatchedAdvertisementTakesTheDefeatOffAndOnlyTheNextMatchRemains)
+{
+    for (const bool toTheEnd : {true, false}) {
+        SCOPED_TRACE(toTheEnd ? "watched" : "left early");
+        GameApplication game(With({.Wins = 1, .Losses = 2}), Advertising::Local);
+        game.WaitForView();
+        WaitForAdvertising(game, true);
+        game.OpenPopup(CancelDefeat);
+        game.Click("CancelDefeat/RewardedButton");
+        WatchAdvertisement(game, toTheEnd);
+        if (toTheEnd) {
+            game.RunFor(1s);
+            EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), 1);
+            EXPECT_FALSE(game.IsShown("CancelDefeat/RewardedButton"));
+            game.Click("CancelDefeat/DoneButton");
+        }
+        game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+        EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), toTheEnd ? 1 : 2);
+    }
+}
+
+// In the test group of the Elo experiment a defeat can drop the player into an easier band: the cancelled one is
+// the one that was counted.
+TEST(CancelDefeatPopup, TakesTheDefeatOffTheBandInWhichItWasCounted)
+{
+    HeadlessOptions options = With({});
+    options.Prepare = [prepare = options.Prepare](TestApplication& app) {
+        prepare(app);
+        Platform::Preferences& prefs = app.App().Prefs();
+        prefs.SetString("uid", "player");
+        prefs.SetInt("experiment", static_cast<int>(ExperimentHelper::Experiments::KFactor));
+        prefs.SetInt("experimentGroup", static_cast<int>(ExperimentHelper::ExperimentGroup::Test));
+        prefs.SetInt("EloScore", 905);
+    };
+    GameApplication game(options, Advertising::Local);
+    game.WaitForView();
+    WaitForAdvertising(game, true);
+    game.Expect([] { return GameboardController::Instance()->IsWaitingForPlayer(); }, "the player's turn");
+    ASSERT_EQ(GameboardController::Instance()->GetAiLevel(), Pelko::Engine::AiLevel(3));
+    game.OpenPopup(NewGame);
+    game.Click("NewGame/GiveUpButton");
+    game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+    EXPECT_EQ(UserStatisticsHelper::GetMediumLoss(), 1);
+    ASSERT_EQ(GameboardController::Instance()->GetAiLevel(), Pelko::Engine::AiLevel(2));
+
+    game.OpenPopup(CancelDefeat);
+    game.Click("CancelDefeat/RewardedButton");
+    WatchAdvertisement(game, true);
+    game.RunFor(1s);
+    EXPECT_EQ(UserStatisticsHelper::GetMediumLoss(), 0);
+    EXPECT_EQ(UserStatisticsHelper::GetEasyLoss(), 0);
+}
+
+// The advertisement gives the match up either way; only its reward spares the defeat.
+TEST(NewGamePopup, TheAdvertisementAbandonsTheMatchAndItsRewardSparesTheDefeat)
+{
+    for (const bool toTheEnd : {true, false}) {
+        SCOPED_TRACE(toTheEnd ? "watched" : "left early");
+        GameApplication game(With({.Wins = 1, .Losses = 1}), Advertising::Local);
+        game.WaitForView();
+        WaitForAdvertising(game, true);
+        game.Expect([] { return GameboardController::Instance()->IsWaitingForPlayer(); }, "the player's turn");
+        const int started = UserStatisticsHelper::GetRealGameStarted();
+        game.OpenPopup(NewGame);
+        game.Click("NewGame/RewardedButton");
+        WatchAdvertisement(game, toTheEnd);
+        game.Expect([&] { return UserStatisticsHelper::GetRealGameStarted() == started + 1; }, "the next match");
+        EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), toTheEnd ? 1 : 2);
     }
 }
 
@@ -233,6 +400,37 @@ TEST(RatingPopup, AnyAnswerStopsTheQuestionAndOnlyFiveStarsLeadToTheStore)
         game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
         EXPECT_TRUE(UserDataHelper::HasRatedGame());
         EXPECT_EQ(game.Device.OpenedUrls.size(), test.OpensStore ? 1u : 0u);
+    }
+}
+
+// The question comes once five matches have started, after a win; the word gauge's lesson of a fifth match follows.
+TEST(RatingPopup, IsAskedAtTheStartOfTheFifthMatchAfterAWin)
+{
+    struct Case {
+        int Ended;
+        bool LastWon;
+        bool Asked;
+    };
+    for (const Case& test : std::vector<Case>{{4, true, true}, {4, false, false}, {3, true, false}}) {
+        SCOPED_TRACE(testing::Message() << test.Ended << (test.LastWon ? " won" : " lost"));
+        HeadlessOptions options = With({.GamesEnded = test.Ended});
+        options.Prepare = [prepare = options.Prepare, test](TestApplication& app) {
+            prepare(app);
+            if (test.LastWon)
+                app.App().Prefs().SetInt("LastGameIsVictory", 1);
+            if (test.Ended == 3)
+                app.App().Prefs().SetInt("WordGaugeExplained", 1);
+        };
+        GameApplication game(options);
+        game.WaitForView();
+        game.Expect(
+            [&] {
+                const GameboardController* board = GameboardController::Instance();
+                return game.FrontPopup() == RateGame || game.FrontPopup() == WordGaugeTutorial ||
+                       (board && board->IsWaitingForPlayer());
+            },
+            "the start of the match");
+        EXPECT_EQ(game.FrontPopup() == RateGame, test.Asked);
     }
 }
 

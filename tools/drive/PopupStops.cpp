@@ -1,16 +1,20 @@
+#include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
+#include "game/Navigation/Managers/PopinManager.h"
+#include "tests/support/game/BoardDriver.h"
 #include "tools/drive/Tour.h"
 
 namespace Drive {
 
 using namespace Game;
 using namespace std::chrono_literals;
+using Testing::BoardDriver;
 using Testing::GameApplication;
 using Testing::TestApplication;
 
 namespace {
 
-/// A player who has ended a few matches, won most and climbed a little.
+/// A player who has ended a few matches, won most, climbed a little and been through every lesson.
 void Seasoned(TestApplication& game)
 {
     Platform::Preferences& prefs = game.App().Prefs();
@@ -21,6 +25,30 @@ void Seasoned(TestApplication& game)
     prefs.SetInt("BadgeIndex", 2);
     prefs.SetFloat("BadgeProgress", 0.4f);
     prefs.SetInt("Avatar", 3);
+    prefs.SetInt("TutorialStep", 5);
+    prefs.SetInt("StarAndVortexTutorial", 7);
+    prefs.SetInt("WordGaugeExplained", 1);
+    prefs.SetInt("RewindExplained", 1);
+}
+
+bool IsPopinShown()
+{
+    const PopinManager* popins = PopinManager::Instance();
+    return popins && popins->CurrentPopinData().HasValue();
+}
+
+/// Runs until the match on the board waits for the player, closing the popins that come on the way.
+void OnTheBoard(GameApplication& game)
+{
+    game.Expect(
+        [&game] {
+            if (IsPopinShown())
+                ActionManager::Instance().RaiseAction(ActionIdEnum::ClosePopin);
+            return BoardDriver::IsAtRest(game) || game.FrontPopup() != PopupEntityId::None;
+        },
+        "the player's turn");
+    if (game.FrontPopup() != PopupEntityId::None)
+        throw std::logic_error("The popup " + ToString(game.FrontPopup()) + " came before the player's turn");
 }
 
 void AddPopupStop(TourStops& stops, PopupEntityId popup, std::function<void(TestApplication&)> prepare = Seasoned,
@@ -28,6 +56,7 @@ void AddPopupStop(TourStops& stops, PopupEntityId popup, std::function<void(Test
 {
     stops.push_back({ToString(popup),
                      [popup, settle](GameApplication& game) {
+                         OnTheBoard(game);
                          game.OpenPopup(popup);
                          game.RunFor(settle);
                      },

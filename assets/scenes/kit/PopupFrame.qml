@@ -41,7 +41,7 @@ Item {
 
         Label {
             id: title
-            x: root.closable ? 76 : 0
+            x: root.closable ? 100 : 0
             width: parent.width - 2 * x
             visible: text !== ""
             size: Theme.titleSize

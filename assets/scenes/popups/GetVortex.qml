@@ -36,7 +36,7 @@ SimpleQuitPopup {
                     }
                 }
                 MiniBoard {
-                    cellSize: 68
+                    cellSize: 60
                     rows: ["G+ab..", "O+.c..", "..DE."]
                 }
             }
@@ -55,7 +55,7 @@ SimpleQuitPopup {
                     color: Theme.playerText
                 }
                 MiniBoard {
-                    cellSize: 68
+                    cellSize: 60
                     rows: ["@....", "..*..", "....."]
                 }
             }

@@ -552,6 +552,7 @@ ResultPopup {
             }
             Label {
                 id: doubledLabel
+                objectName: "DoubledLabel"
                 width: 780
                 height: 80
                 textId: "popup.result.cupsDoubled"
