@@ -239,7 +239,7 @@ Task<LeaderboardInfo> LeaderboardManager::RefreshStatus(std::string userId, Canc
     ThrowIfCancelled(token);
     if (status.IsErr())
         co_return ErrorState(status.Error().Error);
-    const GetUserStatusResponse response = status.Value();
+    const GetUserStatusResponse& response = status.Value();
     const bool isInGroup = Tamrin::GameServices::HasFlags(response.UserStatus, UserStatus::AlreadyInGroupThisPeriod);
 
     const LeaderboardInfo info = co_await GetCurrentSeasonInfo(isInGroup, token);

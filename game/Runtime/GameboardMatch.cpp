@@ -93,9 +93,7 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
             isRandomPlayer = true;
         else
             showProfileTutorial = true;
-    } else if (gamesEnded == 2 || gamesEnded < 0) {
-        isRandomPlayer = true;
-    } else if (UserDataHelper::WasWordGaugeExplained()) {
+    } else if (gamesEnded == 2 || gamesEnded < 0 || UserDataHelper::WasWordGaugeExplained()) {
         isRandomPlayer = true;
     } else {
         explainWordGauge = true;

@@ -14,6 +14,9 @@
 #include "platform/core/Waits.h"
 #include "platform/core/WhenAll.h"
 
+// The games and moves that these animations take by reference are the controller's, which keeps them, input blocked,
+// until the choreography ends, and ends it when it goes.
+// NOLINTBEGIN(cppcoreguidelines-avoid-reference-coroutine-parameters)
 namespace Game::Runtime {
 
 using namespace Platform;
@@ -316,3 +319,4 @@ Task<> RewindChoreographer::RewindVortexLetter(double delay, char16_t c, int x, 
 }
 
 } // namespace Game::Runtime
+// NOLINTEND(cppcoreguidelines-avoid-reference-coroutine-parameters)

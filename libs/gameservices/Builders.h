@@ -14,7 +14,11 @@ using ::Common::IO::IIoService;
 
 /// Gives `TBuilder::Build` a name for each environment.
 template <typename TBuilder>
-struct EnvironmentBuilder {
+class EnvironmentBuilder {
+    EnvironmentBuilder() = default;
+    friend TBuilder;
+
+public:
     static decltype(auto) BuildForStageEnvironment(auto&&... arguments)
     {
         return TBuilder::Build(Environment::Stage, arguments...);

@@ -18,6 +18,7 @@ try {
         throw std::runtime_error("The current individual season has no current period");
 
     std::vector<int> seasonIds;
+    seasonIds.reserve(seasons.size());
     for (const GetCurrentSeasonInfoResult& entry : seasons)
         seasonIds.push_back(entry.Season.Id);
     const auto responses = co_await clients_.Leaderboard.AddScoreAsync(GameId(), seasonIds, scoreIncreaseAmount, token);

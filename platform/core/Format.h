@@ -30,7 +30,8 @@ FormatArgument ToFormatArgument(const T& value)
     else if constexpr (std::same_as<T, char>)
         return std::string(1, value);
     else if constexpr (std::integral<T>)
-        return static_cast<std::int64_t>(value);
+        // An enum shows its number as an integer does, but only once no name of its own was found.
+        return static_cast<std::int64_t>(value); // NOLINT(bugprone-branch-clone)
     else if constexpr (std::floating_point<T>)
         return static_cast<double>(value);
     else if constexpr (requires { value.ToString(); })

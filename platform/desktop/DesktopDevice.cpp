@@ -22,11 +22,8 @@ std::string ChooseLocale(const QStringList& preferred)
     return "en";
 }
 
-DesktopDevice::DesktopDevice(QWindow& window, IFileSystem& files, Path dataFolder, std::string localeCode)
-    : window_(window),
-      files_(files),
-      identifierPath_(std::move(dataFolder) / "device-id"),
-      localeCode_(std::move(localeCode))
+DesktopDevice::DesktopDevice(QWindow& window, IFileSystem& files, const Path& dataFolder, std::string localeCode)
+    : window_(window), files_(files), identifierPath_(dataFolder / "device-id"), localeCode_(std::move(localeCode))
 {}
 
 std::string DesktopDevice::OperatingSystem() const

@@ -16,7 +16,7 @@ std::string ChooseLocale(const QStringList& preferred);
 
 class DesktopDevice final : public IDevice {
 public:
-    DesktopDevice(QWindow& window, IFileSystem& files, Path dataFolder, std::string localeCode);
+    DesktopDevice(QWindow& window, IFileSystem& files, const Path& dataFolder, std::string localeCode);
 
     std::string PlatformName() const override { return "Linux"; }
     std::string OperatingSystem() const override;

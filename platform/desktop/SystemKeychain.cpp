@@ -20,6 +20,8 @@ struct Answer {
 template <typename TJob>
 TJob* MakeJob(const std::string& name)
 {
+    // The size goes with the characters, so no terminator is needed.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     auto* job = new TJob(QString::fromUtf8(ApplicationIdentifier.data(), std::ssize(ApplicationIdentifier)));
     job->setKey(QString::fromStdString(name));
     job->setInsecureFallback(false);

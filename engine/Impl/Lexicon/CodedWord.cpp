@@ -9,8 +9,9 @@ std::optional<CodedWord> CodedWord::Parse(std::string_view text, const Charset& 
         char16_t character = static_cast<unsigned char>(text[i]);
         if (character >= 0x80) {
             // Every letter beyond ASCII lies in U+00C0 to U+00FF, whose two bytes start alike.
-            if (character != 0xC3 || ++i == text.size() || (text[i] & 0xC0) != 0x80)
+            if (character != 0xC3 || i + 1 == text.size() || (text[i + 1] & 0xC0) != 0x80)
                 return std::nullopt;
+            ++i;
             character = 0xC0 | (text[i] & 0x3F);
         }
         if (!charset.Contains(character) || word.Length() == MaxLength)

@@ -83,7 +83,7 @@ void DiscreteScrollArea::OnUpdate()
 {
     if (!scrollEnabled_ || swipes_.empty())
         return;
-    if (swiping_ && !(swipes_.size() == 1 && swipes_.front() + currentSwipe_ == 0))
+    if (swiping_ && (swipes_.size() != 1 || swipes_.front() + currentSwipe_ != 0))
         return;
 
     const int swipe = swipes_.front();

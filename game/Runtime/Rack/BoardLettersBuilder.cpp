@@ -18,7 +18,7 @@ void BoardLettersBuilder::OnCreate()
 {
     cells_ = FindAll<CellContainer>(this);
     std::ranges::sort(cells_, {}, &CellContainer::CellIndex);
-    if (cells_.size() != static_cast<std::size_t>(Width * Height))
+    if (cells_.size() != static_cast<std::size_t>(Width) * Height)
         throw InvalidOperationException(Format("The board has {0} cells", cells_.size()));
 }
 

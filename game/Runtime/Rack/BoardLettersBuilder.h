@@ -16,7 +16,10 @@ public:
 
     int BoardWidth() const { return Width; }
     int BoardHeight() const { return Height; }
-    CellContainer* GetCell(int x, int y) const { return cells_.at(static_cast<std::size_t>(x + Width * y)); }
+    CellContainer* GetCell(int x, int y) const
+    {
+        return cells_.at(static_cast<std::size_t>(x) + static_cast<std::size_t>(Width) * y);
+    }
     const std::vector<CellContainer*>& Cells() const { return cells_; }
 
     struct ClosestCell {

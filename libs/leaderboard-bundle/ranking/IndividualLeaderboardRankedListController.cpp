@@ -23,6 +23,7 @@ try {
         co_return Fail(static_cast<GroupError>(group.Status));
 
     std::vector<RankedEntry> entries;
+    entries.reserve(group.GroupScores.size());
     for (int rank = 0; const UserScore& score : group.GroupScores) {
         entries.push_back({.Rank = ++rank,
                            .UserId = score.UserId,
@@ -49,6 +50,7 @@ try {
         ThrowUnknown("PeriodResultStatus", result.Status);
 
     std::vector<RankedEntry> entries;
+    entries.reserve(result.Scores.size());
     for (int rank = 0; const RankedScore& score : result.Scores)
         entries.push_back({.Rank = ++rank, .UserId = score.UserId, .UserScore = score.Score, .Reward = score.Reward});
     co_await Show(std::move(entries), token);
