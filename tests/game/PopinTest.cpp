@@ -181,5 +181,14 @@ TEST_F(Popins, TheVersusIntroShowsBothOpponentsAvatars)
     EXPECT_NE(avatars.GetAvatarPlayer(), avatars.GetAvatarAi());
 }
 
+TEST_F(Popins, TheFirstMoveNoticeCountsNoStolenLetterInTheLanguagesPluralForm)
+{
+    // The board has no move of the player yet: nothing was stolen.
+    Open(game, *std::ranges::find(PopinId::All(), PopinIdEnum::YouStoleLetter, &PopinId::Entry::Id));
+    const auto* label =
+        PopinManager::Instance()->CurrentPopinData().Popin->Root()->property("text").value<QQuickItem*>();
+    EXPECT_EQ(label->property("text").toString(), "You stole 0 letters, and their points. Your score is now 0.");
+}
+
 } // namespace
 } // namespace Game
