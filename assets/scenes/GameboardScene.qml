@@ -207,6 +207,7 @@ Item {
     HomeView {
         id: home
         objectName: "Home"
+        inputBlocked: raycastManager.blocked
     }
 
     SceneCanvas {

@@ -35,9 +35,9 @@
         <source>Nice steal!</source>
         <translation>Gut geklaut!</translation>
     </message>
-    <message id="popin.youStole.one">
+    <message id="popin.youStole.one" numerus="yes">
         <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation>Du hast {1} Buchstaben samt Punkt geklaut. Dein Stand ist jetzt {0}.</translation>
+        <translation><numerusform>Du hast {1} Buchstaben samt Punkt geklaut. Dein Stand ist jetzt {0}.</numerusform><numerusform>Du hast {1} Buchstaben samt Punkten geklaut. Dein Stand ist jetzt {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
         <source>You stole {1} letters, and their points. Your score is now {0}.</source>

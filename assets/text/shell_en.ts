@@ -35,9 +35,9 @@
         <source>Nice steal!</source>
         <translation>Nice steal!</translation>
     </message>
-    <message id="popin.youStole.one">
+    <message id="popin.youStole.one" numerus="yes">
         <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation>You stole {1} letter, and its point. Your score is now {0}.</translation>
+        <translation><numerusform>You stole {1} letter, and its point. Your score is now {0}.</numerusform><numerusform>You stole {1} letters, and their points. Your score is now {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
         <source>You stole {1} letters, and their points. Your score is now {0}.</source>

@@ -35,9 +35,9 @@
         <source>Nice steal!</source>
         <translation>¡Buen robo!</translation>
     </message>
-    <message id="popin.youStole.one">
+    <message id="popin.youStole.one" numerus="yes">
         <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation>Has robado {1} letra y su punto. Ahora llevas {0}.</translation>
+        <translation><numerusform>Has robado {1} letra y su punto. Ahora llevas {0}.</numerusform><numerusform>Has robado {1} letras y sus puntos. Ahora llevas {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
         <source>You stole {1} letters, and their points. Your score is now {0}.</source>

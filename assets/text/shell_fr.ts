@@ -35,9 +35,9 @@
         <source>Nice steal!</source>
         <translation>Bien volé !</translation>
     </message>
-    <message id="popin.youStole.one">
+    <message id="popin.youStole.one" numerus="yes">
         <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation>Vous avez volé {1} lettre, et son point. Votre score passe à {0}.</translation>
+        <translation><numerusform>Vous avez volé {1} lettre, et son point. Votre score passe à {0}.</numerusform><numerusform>Vous avez volé {1} lettres, et leurs points. Votre score passe à {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
         <source>You stole {1} letters, and their points. Your score is now {0}.</source>

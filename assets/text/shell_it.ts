@@ -35,9 +35,9 @@
         <source>Nice steal!</source>
         <translation>Bel colpo!</translation>
     </message>
-    <message id="popin.youStole.one">
+    <message id="popin.youStole.one" numerus="yes">
         <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation>Hai rubato {1} lettera e il suo punto. Ora sei a quota {0}.</translation>
+        <translation><numerusform>Hai rubato {1} lettera e il suo punto. Ora sei a quota {0}.</numerusform><numerusform>Hai rubato {1} lettere e i loro punti. Ora sei a quota {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
         <source>You stole {1} letters, and their points. Your score is now {0}.</source>

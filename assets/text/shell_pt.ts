@@ -35,9 +35,9 @@
         <source>Nice steal!</source>
         <translation>Belo roubo!</translation>
     </message>
-    <message id="popin.youStole.one">
+    <message id="popin.youStole.one" numerus="yes">
         <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation>Você roubou {1} letra e o ponto dela. Seu placar agora é {0}.</translation>
+        <translation><numerusform>Você roubou {1} letra e o ponto dela. Seu placar agora é {0}.</numerusform><numerusform>Você roubou {1} letras e os pontos delas. Seu placar agora é {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
         <source>You stole {1} letters, and their points. Your score is now {0}.</source>

@@ -1,4 +1,5 @@
 #include "game/Leaderboard/LeaderboardManager.h"
+#include "game/Navigation/Managers/RaycastManager.h"
 #include "game/Runtime/GameboardController.h"
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
 #include "game/Runtime/Rack/LetterObject.h"
@@ -261,6 +262,27 @@ TEST(Board, TheOrderOfTheRackFollowsTheDraggedTileAndIsSaved)
     game.Click("ShuffleButton");
     game.RunFor(0.5s);
     ExpectScreenShowsTheGame(game);
+}
+
+// The board clears itself in a vortex wave before a new match, with input blocked: the turn controls say so.
+TEST(Board, TheTurnControlsLookDisabledWhileTheBoardTakesNoInput)
+{
+    GameApplication game(Seasoned());
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    const auto looksUsable = [&](const char* control) { return game.FindItem(control)->property("usable").toBool(); };
+    const std::array controls{"PlayButton", "SuggestButton/Button", "GaugeButton/Button", "ShuffleButton"};
+    EXPECT_TRUE(looksUsable("PlayButton"));
+
+    game.OpenPopup(PopupEntityId::NewGame);
+    game.Click("NewGame/GiveUpButton");
+    game.Expect([] { return RaycastManager::Instance()->IsNavigationBlocked() && !Board().CanCreateNewGame(); },
+                "the new match's set-up");
+    for (const char* control : controls)
+        EXPECT_FALSE(looksUsable(control)) << control;
+
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the new match's first turn");
+    EXPECT_TRUE(looksUsable("PlayButton"));
+    EXPECT_TRUE(looksUsable("ShuffleButton"));
 }
 
 } // namespace

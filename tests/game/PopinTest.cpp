@@ -1,6 +1,7 @@
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
+#include "game/UI/AvatarList.h"
 #include "game/UserData/UserDataHelper.h"
 #include "tests/support/game/BoardDriver.h"
 
@@ -164,6 +165,29 @@ TEST_F(Popins, TheVersusIntroAloneClosesByATapWhileInputIsBlocked)
     game.Expect([] { return PopinManager::Instance()->CanClosePopin(true); }, "a versus intro that a tap closes", 2s);
     game.Tap({270, 480});
     game.Expect([&] { return IsGone(game, PopinIdEnum::IntroVersus); }, "the tap's close", 2s);
+}
+
+TEST_F(Popins, TheVersusIntroShowsBothOpponentsAvatars)
+{
+    UserDataHelper::SetAvatarIndex(3);
+    Open(game, *std::ranges::find(PopinId::All(), PopinIdEnum::IntroVersus, &PopinId::Entry::Id));
+    const auto picture = [&](const char* avatar) {
+        const QQuickItem* widget = game.FindItem(ItemName(PopinIdEnum::IntroVersus) + "/" + avatar);
+        return widget && widget->isVisible() ? widget->childItems().front()->property("name").toString() : QString();
+    };
+    const AvatarList& avatars = AvatarList::Instance();
+    EXPECT_EQ(picture("AvatarPlayer"), avatars.GetAvatarPlayer());
+    EXPECT_EQ(picture("AvatarAi"), avatars.GetAvatarAi());
+    EXPECT_NE(avatars.GetAvatarPlayer(), avatars.GetAvatarAi());
+}
+
+TEST_F(Popins, TheFirstMoveNoticeCountsNoStolenLetterInTheLanguagesPluralForm)
+{
+    // The board has no move of the player yet: nothing was stolen.
+    Open(game, *std::ranges::find(PopinId::All(), PopinIdEnum::YouStoleLetter, &PopinId::Entry::Id));
+    const auto* label =
+        PopinManager::Instance()->CurrentPopinData().Popin->Root()->property("text").value<QQuickItem*>();
+    EXPECT_EQ(label->property("text").toString(), "You stole 0 letters, and their points. Your score is now 0.");
 }
 
 } // namespace

@@ -10,6 +10,8 @@ GameboardController {
 
     readonly property real cellSize: 108
     readonly property real rackCellSize: 136
+    // The controls of a turn look disabled while the input blocker is up.
+    property bool inputBlocked: false
 
     width: 1080
     height: 1920
@@ -239,6 +241,7 @@ GameboardController {
             y: 1676
             width: 1008
             height: 120
+            enabled: !root.inputBlocked
 
             HelpButton {
                 id: suggest

@@ -9,7 +9,7 @@ Button {
     property color lipColor: Qt.darker(color, 1.35)
     property real radius: 48
     property real lip: 10
-    readonly property bool usable: interactable && active
+    readonly property bool usable: interactable && active && enabled
     default property alias content: face.data
 
     Item {

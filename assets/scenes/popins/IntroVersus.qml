@@ -1,18 +1,30 @@
 import QtQuick
 import Pelko
 import "../kit"
+import "../widgets"
 
 // The two opponents come in from either side.
 SimplePopins {
     id: root
 
     component Side: Panel {
+        id: side
+
         property alias nameId: name.textId
+        property bool isAi: false
 
         y: 640
         width: 440
         height: 440
         radius: 64
+
+        Avatar {
+            objectName: side.isAi ? "AvatarAi" : "AvatarPlayer"
+            isAi: side.isAi
+            x: (parent.width - width) / 2
+            y: 40
+            width: 260
+        }
 
         Label {
             id: name
@@ -64,6 +76,7 @@ SimplePopins {
         id: computer
         nameId: "popin.computer"
         color: Theme.computer
+        isAi: true
     }
 
     Panel {

@@ -2,6 +2,8 @@
 
 #include "game/Misuse.h"
 
+#include <utility>
+
 namespace Game {
 
 OperationToken RaycastManager::EnableRaycastBlockers(std::string operationTokenName)
@@ -42,6 +44,14 @@ void RaycastManager::DisableRaycastBlocker(OperationToken operationToken)
                                     operationToken);
     operations_.erase(operationToken);
     Refresh();
+}
+
+void RaycastManager::Refresh()
+{
+    const bool blocked = IsNavigationBlocked();
+    if (std::exchange(isBlockerUp_, blocked) != blocked)
+        Q_EMIT blockedChanged();
+    raycastBlocker_->setVisible(blocked);
 }
 
 std::string RaycastManager::GetNameForToken(OperationToken operationToken) const

@@ -12,6 +12,7 @@ namespace Game {
 class RaycastManager : public Platform::Behaviour {
     Q_OBJECT
     Q_PROPERTY(QQuickItem* raycastBlocker MEMBER raycastBlocker_ REQUIRED)
+    Q_PROPERTY(bool blocked READ IsNavigationBlocked NOTIFY blockedChanged)
 
 public:
     static RaycastManager* Instance() { return Platform::FindInstance<RaycastManager>(); }
@@ -31,14 +32,18 @@ public:
     std::string GetNameForToken(OperationToken operationToken) const;
     bool IsNavigationBlocked() const { return !operations_.empty(); }
 
+Q_SIGNALS:
+    void blockedChanged();
+
 protected:
     void OnCreate() override { Refresh(); }
 
 private:
-    void Refresh() { raycastBlocker_->setVisible(IsNavigationBlocked()); }
+    void Refresh();
 
     QQuickItem* raycastBlocker_ = nullptr;
     std::map<OperationToken, std::string> operations_;
+    bool isBlockerUp_ = false;
 };
 
 /// Blocks input under the name of an operation for as long as it lives, except between `Release` and `Restore`.

@@ -79,7 +79,11 @@ void YouStoleLettersPopin::OnAfterLoad()
 {
     SimplePopins::OnAfterLoad();
     const auto [points, stolen] = LastStealOfPlayer();
-    SetText(text_, Localize(stolen < 2 ? stolenLetterId_ : stolenLettersId_, points, stolen));
+    // Whether no letter takes the singular depends on the language, so the singular text has plural forms too.
+    const std::array arguments{ToFormatArgument(points), ToFormatArgument(stolen)};
+    const bool singular = stolen < 2;
+    SetText(text_, Texts::Instance().Get(singular ? stolenLetterId_ : stolenLettersId_, arguments,
+                                         singular ? static_cast<int>(stolen) : -1));
 }
 
 } // namespace Game
