@@ -164,7 +164,20 @@ void BoardDriver::AnswerPopup()
 void BoardDriver::PlayMatches(int matches)
 {
     const int target = UserStatisticsHelper::GetRealGameEnded() + matches;
-    while (UserStatisticsHelper::GetRealGameEnded() < target || !IsAtRest(game_)) {
+    if (UserStatisticsHelper::GetRealGameEnded() >= target && IsAtRest(game_))
+        return;
+    PlayUntil([target] { return UserStatisticsHelper::GetRealGameEnded() >= target; });
+}
+
+void BoardDriver::PlayTurns(int turns)
+{
+    const int target = steps_ + turns;
+    PlayUntil([this, target] { return steps_ >= target; });
+}
+
+void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
+{
+    for (;;) {
         Settle();
         GameboardController* board = GameboardController::Instance();
         if (board && board->EngineFailed())
@@ -181,9 +194,9 @@ void BoardDriver::PlayMatches(int matches)
             if (!game_.RunUntil([this] { return game_.FrontPopup() != PopupEntityId::None; }, 3s))
                 board->Spawn(StartNextMatch(board));
         } else if (IsAtRest(game_)) {
-            if (UserStatisticsHelper::GetRealGameEnded() >= target)
-                return;
             Check();
+            if (isDone())
+                return;
             PlayTurn();
         }
     }

@@ -29,12 +29,16 @@ public:
     /// game that stops answering.
     void PlayMatches(int matches);
 
+    /// Plays that many more actions of the player, and comes to rest. Throws as `PlayMatches` does.
+    void PlayTurns(int turns);
+
     /// One action of the player: a word, a pass, a shuffle, a help, or a letter dragged and taken back.
     void PlayTurn();
 
     int Steps() const { return steps_; }
 
 private:
+    void PlayUntil(const std::function<bool()>& isDone);
     void Settle();
     void AnswerPopup();
     void DragLetter(int slot, int x, int y);
