@@ -55,7 +55,7 @@ fail() {
 }
 
 # What was stored when it was last looked at.
-last_started=0 last_ended=0 last_match=
+last_started=0 last_ended=0 last_match= last_rewinds=0
 # check: compares what is stored with what was stored before, and takes it as the new reference.
 check() {
     [[ ! -e $preferences.damaged ]] || fail "the preferences were damaged"
@@ -63,7 +63,7 @@ check() {
     ! grep -E '^(error|exception): ' "$log" || fail "the program logged an error"
     [[ $(value Trophies) == "$trophies" ]] || fail "the trophies changed"
 
-    local started ended bands=0 band now
+    local started ended bands=0 band now rewinds
     started=$(count s_gs) ended=$(count s_ge)
     for band in EasyWin EasyLoss MediumWin MediumLoss HardWin HardLoss; do
         bands=$((bands + $(count $band)))
@@ -73,12 +73,14 @@ check() {
     ((bands == ended)) || fail "$ended matches ended, but the wins and losses add up to $bands"
     # A match is counted when it starts and when it ends, and it is saved from its start to its end.
     ((started == ended + (${#now} > 0 ? 1 : 0))) || fail "$started matches started and $ended ended, match: '$now'"
-    # Only its end takes a match away: until then, the same match is there, at the same turn or later.
+    # Only its end takes a match away: until then, the same match is there, at the same turn or later, unless a
+    # rewind was spent on it.
+    rewinds=$(count rwc)
     if [[ -n $last_match && $ended == "$last_ended" ]]; then
         [[ ${now% *} == "${last_match% *}" ]] || fail "the match '$last_match' became '$now' without ending"
-        ((${now#* } >= ${last_match#* })) || fail "the match '$last_match' went back to '$now'"
+        ((${now#* } >= ${last_match#* } || rewinds < last_rewinds)) || fail "the match '$last_match' went back to '$now'"
     fi
-    last_started=$started last_ended=$ended last_match=$now
+    last_started=$started last_ended=$ended last_match=$now last_rewinds=$rewinds
 }
 
 click() { xdotool mousemove "$1" "$2" click 1 2>/dev/null || true; }

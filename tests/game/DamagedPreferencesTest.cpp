@@ -139,7 +139,7 @@ const Damage Damages[] = {
 class DamagedPreferences : public testing::TestWithParam<Damage> {};
 
 /// Comes through the popups to the player's turn, and the screen shows the engine's game.
-void ExpectPlayable(GameApplication& game)
+void ExpectMatchOnBoard(GameApplication& game)
 {
     game.WaitForView();
     BoardDriver(game, {}).PlayTurns(0);
@@ -163,11 +163,11 @@ TEST_P(DamagedPreferences, StillStartAMatchOnTheBoard)
                 damage.ValueFor(key, own));
         app.App().Prefs().Save();
     }});
-    ExpectPlayable(game);
+    ExpectMatchOnBoard(game);
 
     // What the game stored back of it is no worse.
     game.Relaunch(Exit::Killed);
-    ExpectPlayable(game);
+    ExpectMatchOnBoard(game);
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, DamagedPreferences, testing::ValuesIn(Damages),

@@ -43,6 +43,17 @@ bool IsBlocked()
     return blocker && blocker->IsNavigationBlocked();
 }
 
+/// Letters laid on the board and not yet played: the suggestion of a tutorial, for one.
+bool HasPendingLetters(const GameApplication& game)
+{
+    const auto* board = Find<Rack::BoardLettersBuilder>(game, "Board");
+    for (int y = 0; board && y < BoardSize; ++y)
+        for (int x = 0; x < BoardSize; ++x)
+            if (const Rack::LetterObject* view = board->GetCell(x, y)->Letter(); view && view->IsPendingLetter())
+                return true;
+    return false;
+}
+
 bool IsMatchOver(const GameboardController& board)
 {
     const IGame* game = board.CurrentGame();
@@ -193,6 +204,9 @@ void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
             // With no result popup in the scene, start the next match as it would.
             if (!game_.RunUntil([this] { return game_.FrontPopup() != PopupEntityId::None; }, 3s))
                 board->Spawn(StartNextMatch(board));
+        } else if (IsAtRest(game_) && HasPendingLetters(game_)) {
+            ++steps_;
+            TapPlay();
         } else if (IsAtRest(game_)) {
             Check();
             if (isDone())
