@@ -188,6 +188,7 @@ void BoardDriver::PlayTurns(int turns)
 
 void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
 {
+    int pendingTries = 0;
     for (;;) {
         Settle();
         GameboardController* board = GameboardController::Instance();
@@ -205,9 +206,20 @@ void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
             if (!game_.RunUntil([this] { return game_.FrontPopup() != PopupEntityId::None; }, 3s))
                 board->Spawn(StartNextMatch(board));
         } else if (IsAtRest(game_) && HasPendingLetters(game_)) {
+            // Letters that the player did not lay: played, or else brought back to the rack.
             ++steps_;
-            TapPlay();
+            if (++pendingTries > 4)
+                throw std::logic_error(Format("After {0} steps with seed {1}: letters on the board can be neither "
+                                              "played nor brought back",
+                                              steps_, options_.Seed));
+            if (pendingTries == 1) {
+                TapPlay();
+            } else {
+                game_.Click("ShuffleButton");
+                game_.RunFor(0.6s);
+            }
         } else if (IsAtRest(game_)) {
+            pendingTries = 0;
             Check();
             if (isDone())
                 return;
