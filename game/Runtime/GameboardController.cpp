@@ -235,8 +235,10 @@ Task<std::pair<LoadGameResultEnum, GameVisualInformation>> GameboardController::
             currentGame_.reset();
             co_return std::pair{LoadGameResultEnum::Failed, GameVisualInformation{}};
         }
-        // A saved match is compared with the engine's language, which may differ from the device's.
-        if (currentGame_->Language() != currentEngineData_.Language) {
+        // A saved match is compared with the engine's language, which may differ from the device's. A match that is
+        // already won is never saved, and none could go on from it.
+        if (currentGame_->Language() != currentEngineData_.Language ||
+            HasFlag(currentGame_->GameEvents(), GameEventFlags::Won)) {
             currentGame_.reset();
             co_return std::pair{LoadGameResultEnum::Failed, GameVisualInformation{}};
         }

@@ -222,7 +222,20 @@ bool BoardDriver::TapHelp(const char* button)
 void BoardDriver::PlayMatches(int matches)
 {
     const int target = UserStatisticsHelper::GetRealGameEnded() + matches;
-    while (UserStatisticsHelper::GetRealGameEnded() < target || !IsAtRest(game_)) {
+    if (UserStatisticsHelper::GetRealGameEnded() >= target && IsAtRest(game_))
+        return;
+    PlayUntil([target] { return UserStatisticsHelper::GetRealGameEnded() >= target; });
+}
+
+void BoardDriver::PlayTurns(int turns)
+{
+    const int target = steps_ + turns;
+    PlayUntil([this, target] { return steps_ >= target; });
+}
+
+void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
+{
+    for (;;) {
         Settle();
         GameboardController* board = GameboardController::Instance();
         if (std::getenv("PELKO_TRACE"))
@@ -252,7 +265,7 @@ void BoardDriver::PlayMatches(int matches)
                 throw std::logic_error(Format("After {0} steps with seed {1}: the match is over and nothing follows",
                                               steps_, options_.Seed));
         } else if (IsAtRest(game_)) {
-            if (UserStatisticsHelper::GetRealGameEnded() >= target)
+            if (isDone())
                 return;
             if (HasPendingLetters(game_)) {
                 // Letters left on the board, by a suggestion that a popin interrupted, go back first.

@@ -4,6 +4,8 @@
 #include "platform/core/Random.h"
 #include "tests/support/game/GameApplication.h"
 
+#include <functional>
+
 namespace Testing {
 
 /// Plays the board screen as a user would, through pointer events on the real scene, and tells when the screen
@@ -29,6 +31,9 @@ public:
     /// that stops answering. With PELKO_TRACE set, it tells on standard error what it sees and does.
     void PlayMatches(int matches);
 
+    /// Plays that many more actions of the player, and comes to rest. Throws as `PlayMatches` does.
+    void PlayTurns(int turns);
+
     /// One action of the player: a word, a pass, a shuffle, a help, or a letter dragged and taken back.
     void PlayTurn();
 
@@ -44,6 +49,7 @@ public:
     const HelpCounts& Helps() const { return helps_; }
 
 private:
+    void PlayUntil(const std::function<bool()>& isDone);
     void Settle();
     void AnswerPopup();
     /// Closes the advertisement or the consent form in front, once it lets itself be closed.
