@@ -91,6 +91,14 @@ int RunSoak(const std::vector<std::string>& arguments)
     } catch (const std::exception& error) {
         const Path picture = out / Format("soak-{0}.png", seed);
         game.SaveScreenshot(picture);
+        if (std::getenv("PELKO_TRACE")) {
+            const std::vector<std::string> lines = game.Log.Lines();
+            if (QQuickItem* item = game.FindItem("RateGame"))
+                std::cerr << "RateGame visible " << item->isVisible() << " enabled " << item->isEnabled() << " opacity "
+                          << item->opacity() << '\n';
+            for (std::size_t line = lines.size() > 30 ? lines.size() - 30 : 0; line < lines.size(); ++line)
+                std::cerr << "log: " << lines[line] << '\n';
+        }
         std::cerr << "seed " << seed << " (" << language << "): " << error.what()
                   << "\nscreenshot: " << picture.string() << '\n';
         return 1;

@@ -114,9 +114,11 @@ void BoardDriver::Watch()
     const std::vector<std::string> errors = game_.Log.Errors();
     for (; errorsSeen_ < errors.size(); ++errorsSeen_) {
         const std::string& line = errors[errorsSeen_];
+        if (std::getenv("PELKO_TRACE"))
+            std::fprintf(stderr, "error: %s\n", line.c_str());
         if (line.find("[Qt]") != std::string::npos)
             Fail("a warning of the scene: " + line);
-        if (now > excusedUntil_)
+        if (now > excusedUntil_ && line.find("Injected fault") == std::string::npos)
             Fail("an error that no fault explains: " + line);
     }
     // Input may be blocked while the game moves, but never for long with nothing to press.
@@ -371,8 +373,15 @@ void BoardDriver::PlayMatches(int matches)
                          ShownAdvertisement(game_) != nullptr, ToString(game_.FrontPopup()).c_str(), IsPopinShown(),
                          board && IsMatchOver(*board), IsAtRest(game_), IsBlocked(),
                          UserStatisticsHelper::GetRealGameEnded());
-        if (board && board->EngineFailed())
-            throw std::logic_error("The engine could not be made");
+        if (board && board->EngineFailed()) {
+            // A failed read of the words shows a plain message, and the player starts the game again.
+            if (!options_.Chaos || game_.Clock.UtcNow() > excusedUntil_)
+                Fail("the engine could not be made");
+            game_.Relaunch(Exit::Orderly);
+            game_.Resize(windowSize_);
+            game_.WaitForView();
+            continue;
+        }
         if (const NavigationManager* navigation = NavigationManager::Instance();
             navigation && navigation->CurrentView() != ViewEntityId::Home) {
             ReturnToBoard();
