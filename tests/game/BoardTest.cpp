@@ -334,5 +334,24 @@ TEST(Board, ABoardResetByPassesEmptiesBothStarCounters)
     ExpectScreenShowsTheGame(game);
 }
 
+// What the board needs to start may fail to load, the words or the avatars: the player sees the plain message
+// rather than a dead board, and the next launch plays.
+TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
+{
+    for (const char* file : {"AvatarList.json", "engine-data.json"}) {
+        GameApplication game({.Prepare = [file](TestApplication& app) {
+            app.Files.FailWhen([file](FileOperation, const Platform::Path& path) { return path.filename() == file; });
+        }});
+        game.WaitForView();
+        EXPECT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s)) << file;
+        game.Files.Heal();
+        game.Relaunch();
+        game.WaitForView();
+        BoardDriver(game, {.Seed = 1}).PlayMatches(0);
+        EXPECT_FALSE(Board().EngineFailed()) << file;
+        ExpectScreenShowsTheGame(game);
+    }
+}
+
 } // namespace
 } // namespace Game
