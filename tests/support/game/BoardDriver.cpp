@@ -201,7 +201,13 @@ void BoardDriver::Disturb()
         game_.WaitForView();
         break;
     case 12:
-        game_.Files.FailAt(random_.Next(40));
+        game_.Files.FailWhen([index = random_.Next(40)](FileOperation operation, const Platform::Path& path) mutable {
+            if (index-- != 0)
+                return false;
+            if (std::getenv("PELKO_TRACE"))
+                std::fprintf(stderr, "fault: %d %s\n", static_cast<int>(operation), path.c_str());
+            return true;
+        });
         fileFaultArmed_ = true;
         break;
     case 13: requestsToDrop_ = 1 + random_.Next(3); break;
