@@ -130,16 +130,17 @@ void GameboardController::FreeLetterToPool(Rack::LetterObject* letter)
 
 Task<> GameboardController::RunStartup()
 {
-    helps_->SetRewardedButtonsState();
     isWaitingForPlayer_ = false;
-    UpdateAiLevel();
-    UpdateAvatarPlayer();
-    LoadAvatarAi();
-    gameViewIn_->EvaluateFirstFrame();
     {
-        // Nothing may be pressed until the engine exists.
+        // Nothing may be pressed until the engine exists. What it needs may fail to load, as the words may: the
+        // player then sees the plain message rather than a board that never fills.
         const BlockerToken block("CreateEngineService");
         try {
+            helps_->SetRewardedButtonsState();
+            UpdateAiLevel();
+            UpdateAvatarPlayer();
+            LoadAvatarAi();
+            gameViewIn_->EvaluateFirstFrame();
             co_await CreateEngineService();
         } catch (const OperationCanceledException&) {
             throw;

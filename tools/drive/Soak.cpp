@@ -4,6 +4,8 @@
 #include "platform/core/Device.h"
 #include "platform/core/Format.h"
 #include "tests/support/game/BoardDriver.h"
+#include "tests/support/network/LoopbackNetwork.h"
+#include "tools/services/HttpServer.h"
 
 #include <algorithm>
 #include <charconv>
@@ -70,7 +72,18 @@ int RunSoak(const std::vector<std::string>& arguments)
     if (std::ranges::count(LocaleCodes, language) == 0)
         throw UsageError(Format("there is no language '{0}'", language));
 
-    TimedGame game({.Seed = seed, .Locale = language}, Testing::Advertising::Local);
+    // The leaderboard, the profile and analytics talk to the stand-in services on loopback.
+    std::optional<StandIn::Services> services;
+    std::optional<StandIn::HttpServer> server;
+    TimedGame game({.Seed = seed,
+                    .Locale = language,
+                    .Prepare =
+                        [&](Testing::TestApplication& app) {
+                            server.emplace(services.emplace(app.Clock));
+                            Testing::UseLoopbackNetwork(app.Web);
+                            app.Settings.Overlay(server->SettingsJson());
+                        }},
+                   Testing::Advertising::Local);
     game.WaitForView();
     Testing::BoardDriver driver(game, {.Seed = seed, .Chaos = line.Has("--chaos")});
     try {
@@ -78,6 +91,14 @@ int RunSoak(const std::vector<std::string>& arguments)
     } catch (const std::exception& error) {
         const Path picture = out / Format("soak-{0}.png", seed);
         game.SaveScreenshot(picture);
+        if (std::getenv("PELKO_TRACE")) {
+            const std::vector<std::string> lines = game.Log.Lines();
+            if (QQuickItem* item = game.FindItem("RateGame"))
+                std::cerr << "RateGame visible " << item->isVisible() << " enabled " << item->isEnabled() << " opacity "
+                          << item->opacity() << '\n';
+            for (std::size_t line = lines.size() > 30 ? lines.size() - 30 : 0; line < lines.size(); ++line)
+                std::cerr << "log: " << lines[line] << '\n';
+        }
         std::cerr << "seed " << seed << " (" << language << "): " << error.what()
                   << "\nscreenshot: " << picture.string() << '\n';
         return 1;
@@ -92,9 +113,9 @@ int RunSoak(const std::vector<std::string>& arguments)
     }
     std::cout << Format(
         "seed {0} ({1}): {2} matches ({3} won, {4} lost) in {5} steps, {6} passes, {7} suggestions, {8} "
-        "gauges, {9} rewinds\n",
+        "gauges, {9} rewinds, {10} requests, game {11}\n",
         seed, language, matches, wins, losses, driver.Steps(), helps.Passes, helps.Suggestions, helps.Gauges,
-        helps.Rewinds);
+        helps.Rewinds, game.Web.Requests.size(), std::hash<std::string>{}(prefs.GetString("GameState", "")));
     std::cout << Format("main thread a frame, over {0} frames: median {1:F3} ms, p99 {2:F3} ms, max {3:F3} ms\n",
                         game.Frames(), game.Percentile(0.5), game.Percentile(0.99), game.Percentile(1.0));
     return 0;

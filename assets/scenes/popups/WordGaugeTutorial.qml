@@ -30,7 +30,7 @@ WordGaugeTutorialPopup {
                     model: 5
 
                     Panel {
-                        anchors.bottom: parent.bottom
+                        anchors.bottom: parent ? parent.bottom : undefined
                         width: 44
                         height: 60 + index * 45
                         radius: 14

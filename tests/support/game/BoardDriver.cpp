@@ -1,5 +1,6 @@
 #include "tests/support/game/BoardDriver.h"
 
+#include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
@@ -74,7 +75,148 @@ bool IsMatchOver(const GameboardController& board)
 } // namespace
 
 BoardDriver::BoardDriver(GameApplication& game, Options options) : game_(game), options_(options), random_(options.Seed)
-{}
+{
+    errorsSeen_ = game_.Log.Errors().size();
+    if (options_.Chaos)
+        game_.Web.Interfere = [this](const Platform::WebRequest&) {
+            if (requestsToDrop_ == 0)
+                return TestWebClient::Fate::Deliver;
+            --requestsToDrop_;
+            ++droppedRequests_;
+            return TestWebClient::Fate::Drop;
+        };
+}
+
+BoardDriver::~BoardDriver()
+{
+    if (options_.Chaos)
+        game_.Web.Interfere = nullptr;
+}
+
+void BoardDriver::Fail(const std::string& what) const
+{
+    throw std::logic_error(Format("After {0} steps with seed {1}: {2}", steps_, options_.Seed, what));
+}
+
+void BoardDriver::Watch()
+{
+    const Platform::UtcTime now = game_.Clock.UtcNow();
+    // An error line is excused for a while after a fault has struck: a failed file operation, a dropped request or
+    // a kill, whose half-written files the next launch finds.
+    if (fileFaultArmed_ && game_.Files.FailureCount() > 0) {
+        fileFaultArmed_ = false;
+        excusedUntil_ = now + 20s;
+    }
+    if (droppedRequests_ != droppedRequestsSeen_) {
+        droppedRequestsSeen_ = droppedRequests_;
+        excusedUntil_ = now + 20s;
+    }
+    const std::vector<std::string> errors = game_.Log.Errors();
+    for (; errorsSeen_ < errors.size(); ++errorsSeen_) {
+        const std::string& line = errors[errorsSeen_];
+        if (std::getenv("PELKO_TRACE"))
+            std::fprintf(stderr, "error: %s\n", line.c_str());
+        if (line.find("[Qt]") != std::string::npos)
+            Fail("a warning of the scene: " + line);
+        if (now > excusedUntil_ && line.find("Injected fault") == std::string::npos)
+            Fail("an error that no fault explains: " + line);
+    }
+    // Input may be blocked while the game moves, but never for long with nothing to press.
+    if (!IsBlocked() || game_.FrontPopup() != PopupEntityId::None || IsPopinShown() || ShownAdvertisement(game_)) {
+        blockedSince_.reset();
+        return;
+    }
+    if (!blockedSince_)
+        blockedSince_ = now;
+    else if (now - *blockedSince_ > 30s)
+        Fail("input has been blocked for 30 s with nothing to press");
+}
+
+void BoardDriver::ReturnToBoard()
+{
+    // Back, as a player would; the key does nothing while navigation is blocked, and the screen's own button then
+    // takes over.
+    game_.PressKey(Qt::Key_Escape);
+    game_.RunFor(1s);
+    const NavigationManager* navigation = NavigationManager::Instance();
+    if (navigation && navigation->CurrentView() != ViewEntityId::Home && game_.CanPress("BackButton"))
+        game_.Click("BackButton");
+    game_.RunFor(1s);
+}
+
+void BoardDriver::Disturb()
+{
+    const auto anywhere = [this] {
+        return QPointF(random_.NextDouble() * windowSize_.width(), random_.NextDouble() * windowSize_.height());
+    };
+    const int choice = random_.Next(16);
+    if (std::getenv("PELKO_TRACE"))
+        std::fprintf(stderr, "disturb %d\n", choice);
+    switch (choice) {
+    case 0:
+    case 1:
+    case 2: game_.Tap(anywhere()); break;
+    case 3:
+    case 4: game_.Drag(anywhere(), anywhere(), 2 + random_.Next(8)); break;
+    case 5: game_.PressKey(Qt::Key_Escape); break;
+    case 6: game_.PressKey(Qt::Key_Backspace); break;
+    case 7: {
+        // A second finger lands while the first one drags.
+        const QPointF first = anywhere();
+        const QPointF second = anywhere();
+        game_.Touch(0, QEventPoint::Pressed, first);
+        game_.RunFor(0.1s);
+        game_.Touch(1, QEventPoint::Pressed, second);
+        game_.RunFor(0.1s);
+        game_.Touch(0, QEventPoint::Updated, anywhere());
+        game_.Touch(1, QEventPoint::Updated, anywhere());
+        game_.RunFor(0.1s);
+        const bool firstLiftsFirst = random_.Next(2) == 0;
+        game_.Touch(firstLiftsFirst ? 0 : 1, QEventPoint::Released, anywhere());
+        game_.RunFor(0.1s);
+        game_.Touch(firstLiftsFirst ? 1 : 0, QEventPoint::Released, anywhere());
+        break;
+    }
+    case 8: {
+        static constexpr std::array<QSize, 5> Sizes{QSize(360, 640), QSize(470, 700), QSize(540, 960),
+                                                    QSize(1080, 1920), QSize(1920, 1080)};
+        windowSize_ = Sizes.at(static_cast<std::size_t>(random_.Next(static_cast<int>(Sizes.size()))));
+        game_.Resize(windowSize_);
+        break;
+    }
+    case 9:
+        game_.App().SetPaused(true);
+        game_.RunFor(Platform::Seconds(random_.NextDouble() * 20));
+        game_.App().SetPaused(false);
+        break;
+    case 10:
+    case 11:
+        if (choice == 10) {
+            // A kill leaves half-written files, which the next launch reads and may set aside.
+            fileFaultArmed_ = false;
+            excusedUntil_ = game_.Clock.UtcNow() + 20s;
+        }
+        game_.Relaunch(choice == 10 ? Exit::Killed : Exit::Orderly);
+        game_.Resize(windowSize_);
+        game_.WaitForView();
+        break;
+    case 12:
+        game_.Files.FailWhen([index = random_.Next(40)](FileOperation operation, const Platform::Path& path) mutable {
+            if (index-- != 0)
+                return false;
+            if (std::getenv("PELKO_TRACE"))
+                std::fprintf(stderr, "fault: %d %s\n", static_cast<int>(operation), path.c_str());
+            return true;
+        });
+        fileFaultArmed_ = true;
+        break;
+    case 13: requestsToDrop_ = 1 + random_.Next(3); break;
+    default: break;
+    }
+    // Whatever follows comes a little later, or at once.
+    game_.RunFor(Platform::Seconds(random_.NextDouble() * (random_.Next(4) == 0 ? 3 : 0.5)));
+    Watch();
+}
 
 bool BoardDriver::IsAtRest(const GameApplication& game)
 {
@@ -164,7 +306,12 @@ void BoardDriver::Settle()
 {
     const bool settled = game_.RunUntil(
         [this] {
+            Watch();
             const GameboardController* board = GameboardController::Instance();
+            NavigationManager* navigation = NavigationManager::Instance();
+            if (navigation && navigation->CurrentView() != ViewEntityId::Home &&
+                navigation->ViewManager().ViewState().NavigationState == Navigation::NavigationState::ReadyToTransit)
+                return true;
             return IsAtRest(game_) || game_.FrontPopup() != PopupEntityId::None || IsPopinShown() ||
                    ShownAdvertisement(game_) || (board && board->EngineFailed()) ||
                    (board && IsMatchOver(*board) && !IsBlocked());
@@ -236,6 +383,8 @@ void BoardDriver::PlayTurns(int turns)
 void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
 {
     for (;;) {
+        if (options_.Chaos && random_.Next(2) == 0)
+            Disturb();
         Settle();
         GameboardController* board = GameboardController::Instance();
         if (std::getenv("PELKO_TRACE"))
@@ -243,9 +392,19 @@ void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
                          ShownAdvertisement(game_) != nullptr, ToString(game_.FrontPopup()).c_str(), IsPopinShown(),
                          board && IsMatchOver(*board), IsAtRest(game_), IsBlocked(),
                          UserStatisticsHelper::GetRealGameEnded());
-        if (board && board->EngineFailed())
-            throw std::logic_error("The engine could not be made");
-        if (ShownAdvertisement(game_)) {
+        if (board && board->EngineFailed()) {
+            // A failed read of the words shows a plain message, and the player starts the game again.
+            if (!options_.Chaos || game_.Clock.UtcNow() > excusedUntil_)
+                Fail("the engine could not be made");
+            game_.Relaunch(Exit::Orderly);
+            game_.Resize(windowSize_);
+            game_.WaitForView();
+            continue;
+        }
+        if (const NavigationManager* navigation = NavigationManager::Instance();
+            navigation && navigation->CurrentView() != ViewEntityId::Home) {
+            ReturnToBoard();
+        } else if (ShownAdvertisement(game_)) {
             AnswerAdvertisement();
         } else if (game_.FrontPopup() != PopupEntityId::None) {
             AnswerPopup();
@@ -258,6 +417,7 @@ void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
             // The result popup follows, or the next match has begun.
             if (!game_.RunUntil(
                     [this, board] {
+                        Watch();
                         return game_.FrontPopup() != PopupEntityId::None || ShownAdvertisement(game_) ||
                                !IsMatchOver(*board);
                     },
@@ -340,11 +500,6 @@ void BoardDriver::Pass()
 void BoardDriver::PlayTurn()
 {
     ++steps_;
-    if (options_.Chaos && random_.Next(12) == 0) {
-        game_.Relaunch(random_.Next(2) == 0 ? Exit::Killed : Exit::Orderly);
-        game_.WaitForView();
-        return;
-    }
     const int choice = random_.Next(24);
     if (std::getenv("PELKO_TRACE"))
         std::fprintf(stderr, "step %d choice %d\n", steps_, choice);

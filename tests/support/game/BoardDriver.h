@@ -14,11 +14,15 @@ class BoardDriver {
 public:
     struct Options {
         std::uint64_t Seed = 1;
-        /// Also kills and relaunches the game at random moments, and taps at random places.
+        /// Also, at random moments: taps, drags and keys anywhere, a second finger, resizes, pauses, relaunches with
+        /// and without an orderly exit, a failing file operation and failing requests. The seed repeats it all.
         bool Chaos = false;
     };
 
     BoardDriver(GameApplication& game, Options options);
+    ~BoardDriver();
+    BoardDriver(const BoardDriver&) = delete;
+    BoardDriver& operator=(const BoardDriver&) = delete;
 
     /// What on screen differs from the current game, or nothing: the tiles, the rack, the scores, the stars, the
     /// turn. Meaningful while the board waits for the player.
@@ -51,6 +55,14 @@ public:
 private:
     void PlayUntil(const std::function<bool()>& isDone);
     void Settle();
+    /// One thing that a restless user or a failing device does, at whatever moment it is.
+    void Disturb();
+    /// Leaves a screen other than the board's, where a stray tap may have led.
+    void ReturnToBoard();
+    /// Throws on a QML warning or an error line that no injected fault explains, and on input that has been blocked
+    /// for too long with nothing to press. Called at every frame of a wait.
+    void Watch();
+    [[noreturn]] void Fail(const std::string& what) const;
     void AnswerPopup();
     /// Closes the advertisement or the consent form in front, once it lets itself be closed.
     void AnswerAdvertisement();
@@ -69,6 +81,17 @@ private:
     HelpCounts helps_;
     Game::PopupEntityId lastPopup_ = Game::PopupEntityId::None;
     int popupRepeats_ = 0;
+
+    // What `Watch` knows: the error lines already judged, until when errors are excused by a fault that struck, the
+    // faults armed but not yet struck, and since when input has been blocked.
+    std::size_t errorsSeen_ = 0;
+    Platform::UtcTime excusedUntil_{};
+    bool fileFaultArmed_ = false;
+    int requestsToDrop_ = 0;
+    int droppedRequests_ = 0;
+    int droppedRequestsSeen_ = 0;
+    QSize windowSize_{540, 960};
+    std::optional<Platform::UtcTime> blockedSince_;
 };
 
 /// The advertisement or consent form in front of everything, or null.
