@@ -59,10 +59,25 @@ void Preferences::Set(std::string_view key, Value value)
     }
 }
 
+Bytes Preferences::ReadRetrying(const Path& path)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return files_.Read(path);
+        } catch (const FileNotFoundException&) {
+            throw;
+        } catch (const IoException& error) {
+            if (attempt == ReadAttempts)
+                throw;
+            Log::Warning("'{0}' could not be read, trying again: {1}", path.string(), error.what());
+        }
+    }
+}
+
 bool Preferences::TryLoad(const Path& path)
 {
     try {
-        const auto document = nlohmann::json::parse(files_.Read(path), nullptr, false);
+        const auto document = nlohmann::json::parse(ReadRetrying(path), nullptr, false);
         if (!document.is_object())
             throw FormatException("It is not a JSON object.");
 
@@ -76,6 +91,11 @@ bool Preferences::TryLoad(const Path& path)
         }
         return true;
     } catch (const FileNotFoundException&) {
+        return false;
+    } catch (const IoException& error) {
+        // What could not be read may be sound: it is kept under another name, as the next save takes its place.
+        Log::Error("'{0}' could not be read and is set aside: {1}", path.string(), error.what());
+        Log::Guard([&] { files_.Rename(path, Path(path) += ".unread"); });
         return false;
     } catch (const std::runtime_error& error) {
         Log::Error("'{0}' cannot be used and is set aside: {1}", path.string(), error.what());

@@ -46,6 +46,10 @@ private:
     }
 
     void Set(std::string_view key, Value value);
+    /// A read that fails is tried again this many times in all before the file counts as unreadable.
+    static constexpr int ReadAttempts = 3;
+
+    Bytes ReadRetrying(const Path& path);
     bool TryLoad(const Path& path);
     std::string Serialize() const;
     void KeepBackup();

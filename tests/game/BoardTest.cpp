@@ -300,79 +300,80 @@ TEST(Board, TheTurnControlsLookDisabledWhileTheBoardTakesNoInput)
     game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the new match's first turn");
     EXPECT_TRUE(looksUsable("PlayButton"));
     EXPECT_TRUE(looksUsable("ShuffleButton"));
-    // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.
-    TEST(Board, TheMarkOfAnEmptyRackSlotCannotBeDragged)
-    {
-        using Pelko::Impl::Engine::RichLetter;
-        GameApplication game(Seasoned());
-        game.WaitForView();
-        BoardDriver driver(game, {.Seed = 6});
-        RestartOnChangedMatch(game, driver, [](auto& state) { state.Rack.at(2) = RichLetter::Null; });
-        ASSERT_FALSE(Board().CurrentGame()->Rack().Letters().at(2));
-        auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
-        auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
-        Runtime::Rack::LetterObject* mark = rack.GetLetter(2);
-        ASSERT_EQ(mark->Character(), u'.');
-        for (const QQuickItem* to :
-             {static_cast<QQuickItem*>(board.GetCell(4, 4)), static_cast<QQuickItem*>(rack.GetContainer(5))}) {
-            game.Press(HeadlessApplication::CentreOf(*rack.GetContainer(2)));
-            game.RunFor(0.1s);
-            game.Move(HeadlessApplication::CentreOf(*to));
-            game.RunFor(0.2s);
-            EXPECT_FALSE(Board().IsDragging());
-            game.Release(HeadlessApplication::CentreOf(*to));
-            game.RunFor(0.5s);
-            EXPECT_EQ(rack.GetLetter(2), mark);
-            EXPECT_TRUE(mark->IsOnRack());
-            ExpectScreenShowsTheGame(game);
-        }
-    }
+}
 
-    // A board reset by passes takes the stars of both sides, on the cards as in the game.
-    TEST(Board, ABoardResetByPassesEmptiesBothStarCounters)
-    {
-        GameApplication game(Seasoned());
-        game.WaitForView();
-        BoardDriver driver(game, {.Seed = 8});
-        RestartOnChangedMatch(game, driver, [](auto& state) {
-            state.Scores.One.Bonus = 2;
-            state.Scores.Two.Bonus = 3;
-            state.PassCount = 2;
-        });
-        EXPECT_EQ(game.Get<Runtime::ScoreAnimator>("PlayerCard").ShownStars(), 2);
-        EXPECT_EQ(game.Get<Runtime::ScoreAnimator>("AiCard").ShownStars(), 3);
-        game.Click("PlayButton");
-        game.RunFor(0.3s);
-        game.Click("PlayButton");
-        ASSERT_TRUE(game.RunUntil(
-            [] { return HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::BoardReset); }, 10s));
-        ASSERT_TRUE(game.RunUntil([&] { return Board().IsPlayerTurn() || BoardDriver::IsAtRest(game); }, 10s));
-        game.RunFor(3s);
-        EXPECT_EQ(game.Get<Runtime::ScoreAnimator>("PlayerCard").ShownStars(), 0);
-        EXPECT_EQ(game.Get<Runtime::ScoreAnimator>("AiCard").ShownStars(), 0);
-        driver.PlayMatches(0);
+// The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.
+TEST(Board, TheMarkOfAnEmptyRackSlotCannotBeDragged)
+{
+    using Pelko::Impl::Engine::RichLetter;
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 6});
+    RestartOnChangedMatch(game, driver, [](auto& state) { state.Rack.at(2) = RichLetter::Null; });
+    ASSERT_FALSE(Board().CurrentGame()->Rack().Letters().at(2));
+    auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+    auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    Runtime::Rack::LetterObject* mark = rack.GetLetter(2);
+    ASSERT_EQ(mark->Character(), u'.');
+    for (const QQuickItem* to :
+         {static_cast<QQuickItem*>(board.GetCell(4, 4)), static_cast<QQuickItem*>(rack.GetContainer(5))}) {
+        game.Press(HeadlessApplication::CentreOf(*rack.GetContainer(2)));
+        game.RunFor(0.1s);
+        game.Move(HeadlessApplication::CentreOf(*to));
+        game.RunFor(0.2s);
+        EXPECT_FALSE(Board().IsDragging());
+        game.Release(HeadlessApplication::CentreOf(*to));
+        game.RunFor(0.5s);
+        EXPECT_EQ(rack.GetLetter(2), mark);
+        EXPECT_TRUE(mark->IsOnRack());
         ExpectScreenShowsTheGame(game);
     }
+}
 
-    // What the board needs to start may fail to load, the words or the avatars: the player sees the plain message
-    // rather than a dead board, and the next launch plays.
-    TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
-    {
-        for (const char* file : {"AvatarList.json", "engine-data.json"}) {
-            GameApplication game({.Prepare = [file](TestApplication& app) {
-                app.Files.FailWhen(
-                    [file](FileOperation, const Platform::Path& path) { return path.filename() == file; });
-            }});
-            game.WaitForView();
-            EXPECT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s)) << file;
-            game.Files.Heal();
-            game.Relaunch();
-            game.WaitForView();
-            BoardDriver(game, {.Seed = 1}).PlayMatches(0);
-            EXPECT_FALSE(Board().EngineFailed()) << file;
-            ExpectScreenShowsTheGame(game);
-        }
+// A board reset by passes takes the stars of both sides, on the cards as in the game.
+TEST(Board, ABoardResetByPassesEmptiesBothStarCounters)
+{
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 8});
+    RestartOnChangedMatch(game, driver, [](auto& state) {
+        state.Scores.One.Bonus = 2;
+        state.Scores.Two.Bonus = 3;
+        state.PassCount = 2;
+    });
+    EXPECT_EQ(game.Get<Runtime::ScoreAnimator>("PlayerCard").ShownStars(), 2);
+    EXPECT_EQ(game.Get<Runtime::ScoreAnimator>("AiCard").ShownStars(), 3);
+    game.Click("PlayButton");
+    game.RunFor(0.3s);
+    game.Click("PlayButton");
+    ASSERT_TRUE(
+        game.RunUntil([] { return HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::BoardReset); }, 10s));
+    ASSERT_TRUE(game.RunUntil([&] { return Board().IsPlayerTurn() || BoardDriver::IsAtRest(game); }, 10s));
+    game.RunFor(3s);
+    EXPECT_EQ(game.Get<Runtime::ScoreAnimator>("PlayerCard").ShownStars(), 0);
+    EXPECT_EQ(game.Get<Runtime::ScoreAnimator>("AiCard").ShownStars(), 0);
+    driver.PlayMatches(0);
+    ExpectScreenShowsTheGame(game);
+}
+
+// What the board needs to start may fail to load, the words or the avatars: the player sees the plain message
+// rather than a dead board, and the next launch plays.
+TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
+{
+    for (const char* file : {"AvatarList.json", "engine-data.json"}) {
+        GameApplication game({.Prepare = [file](TestApplication& app) {
+            app.Files.FailWhen([file](FileOperation, const Platform::Path& path) { return path.filename() == file; });
+        }});
+        game.WaitForView();
+        EXPECT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s)) << file;
+        game.Files.Heal();
+        game.Relaunch();
+        game.WaitForView();
+        BoardDriver(game, {.Seed = 1}).PlayMatches(0);
+        EXPECT_FALSE(Board().EngineFailed()) << file;
+        ExpectScreenShowsTheGame(game);
     }
+}
 
 } // namespace
 } // namespace Game

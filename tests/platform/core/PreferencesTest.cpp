@@ -66,6 +66,29 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheSaveBeforeItIsUsed)
     }
 }
 
+// A read that fails once is no damage: the latest save is used. One that keeps failing keeps the file aside.
+TEST(Preferences, AFileThatCannotBeReadIsTriedAgainAndNeverTakenForDamage)
+{
+    for (const int failures : {1, 2, 3}) {
+        TestApplication app;
+        SaveGeneration(1);
+        SaveGeneration(2);
+        app.Close();
+        int failed = 0;
+        app.Files.FailWhen([&](FileOperation operation, const Path& path) {
+            return operation == FileOperation::Read && path.filename() == "preferences.json" && failed++ < failures;
+        });
+        app.Launch();
+        app.Files.Heal();
+
+        const bool isRead = failures < 3;
+        EXPECT_EQ(Prefs().GetInt("first"), isRead ? 2 : 1) << failures;
+        EXPECT_FALSE(app.Files.Exists(app.DataFolder() / "preferences.json.damaged")) << failures;
+        EXPECT_EQ(app.Files.Exists(app.DataFolder() / "preferences.json.unread"), !isRead) << failures;
+        EXPECT_EQ(app.Log.Errors().size(), isRead ? 0U : 1U) << failures;
+    }
+}
+
 TEST(Preferences, AFullDiskIsLoggedAndTheNextSaveTriesAgain)
 {
     TestApplication app;
