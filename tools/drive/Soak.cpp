@@ -28,34 +28,49 @@ int ParseCount(const std::string& text, const char* what)
 }
 
 /// The game, timing the main thread's work of each frame: the game's logic and the scene's animations and layout,
-/// without drawing, and without the engine's work on the pool, which a headless run finishes between frames.
+/// without drawing, and without the engine's work on the pool, which a headless run finishes between frames. The
+/// times are counted in microsecond bins, so that a long soak holds no more than a short one.
 class TimedGame : public Testing::GameApplication {
 public:
     using GameApplication::GameApplication;
 
     /// The given fraction of the frames took at most this long, in milliseconds.
-    double Percentile(double fraction)
+    double Percentile(double fraction) const
     {
-        if (durations_.empty())
+        if (frames_ == 0)
             return 0;
-        const auto rank = static_cast<std::ptrdiff_t>(fraction * static_cast<double>(durations_.size() - 1));
-        std::ranges::nth_element(durations_, durations_.begin() + rank);
-        return durations_[static_cast<std::size_t>(rank)];
+        if (fraction >= 1)
+            return longest_;
+        const auto rank = static_cast<std::size_t>(fraction * static_cast<double>(frames_ - 1));
+        std::size_t seen = 0;
+        for (std::size_t bin = 0; bin < bins_.size(); ++bin) {
+            seen += bins_[bin];
+            if (seen > rank)
+                return std::min(static_cast<double>(bin + 1) / BinsPerMillisecond, longest_);
+        }
+        return longest_;
     }
 
-    std::size_t Frames() const { return durations_.size(); }
+    std::size_t Frames() const { return frames_; }
 
 protected:
     void RunFrame() override
     {
         const auto start = std::chrono::steady_clock::now();
         GameApplication::RunFrame();
-        durations_.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto bin = static_cast<std::size_t>(took * BinsPerMillisecond);
+        ++bins_[std::min(bin, bins_.size() - 1)];
+        longest_ = std::max(longest_, took);
+        ++frames_;
     }
 
 private:
-    std::vector<double> durations_;
+    static constexpr double BinsPerMillisecond = 1000;
+    /// Up to a tenth of a second; the last bin holds every longer frame.
+    std::vector<std::uint32_t> bins_ = std::vector<std::uint32_t>(100 * 1000 + 1);
+    double longest_ = 0;
+    std::size_t frames_ = 0;
 };
 
 } // namespace
@@ -93,9 +108,6 @@ int RunSoak(const std::vector<std::string>& arguments)
         game.SaveScreenshot(picture);
         if (std::getenv("PELKO_TRACE")) {
             const std::vector<std::string> lines = game.Log.Lines();
-            if (QQuickItem* item = game.FindItem("RateGame"))
-                std::cerr << "RateGame visible " << item->isVisible() << " enabled " << item->isEnabled() << " opacity "
-                          << item->opacity() << '\n';
             for (std::size_t line = lines.size() > 30 ? lines.size() - 30 : 0; line < lines.size(); ++line)
                 std::cerr << "log: " << lines[line] << '\n';
         }

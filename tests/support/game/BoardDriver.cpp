@@ -136,6 +136,8 @@ void BoardDriver::ReturnToBoard()
 {
     // Back, as a player would; the key does nothing while navigation is blocked, and the screen's own button then
     // takes over.
+    if (std::getenv("PELKO_TRACE"))
+        std::fprintf(stderr, "return to board\n");
     game_.PressKey(Qt::Key_Escape);
     game_.RunFor(1s);
     const NavigationManager* navigation = NavigationManager::Instance();
@@ -325,8 +327,17 @@ void BoardDriver::Settle()
 void BoardDriver::AnswerPopup()
 {
     const PopupEntityId popup = game_.FrontPopup();
-    game_.WaitForPopup(popup);
-    QQuickItem* item = game_.FindItem(QString::fromStdString(ToString(popup)));
+    const QString name = QString::fromStdString(ToString(popup));
+    // A popup that is playing out takes no input; it may be on its way out, after a stray tap or the last answer.
+    const auto isAnswerable = [&] {
+        const QQuickItem* shown = game_.FindItem(name);
+        return game_.FrontPopup() == popup && shown && shown->isEnabled();
+    };
+    if (!game_.RunUntil([&] { return isAnswerable() || game_.FrontPopup() != popup; }, 120s))
+        game_.WaitForPopup(popup);
+    if (!isAnswerable())
+        return;
+    QQuickItem* item = game_.FindItem(name);
     std::vector<Platform::Button*> buttons;
     for (Platform::Button* button : Platform::FindAll<Platform::Button>(item))
         if (HeadlessApplication::CanPress(button))
@@ -340,6 +351,9 @@ void BoardDriver::AnswerPopup()
     const std::size_t count = buttons.size();
     const std::size_t index =
         popupRepeats_ == 0 ? 0 : count - 1 - (static_cast<std::size_t>(popupRepeats_ - 1) % count);
+    if (std::getenv("PELKO_TRACE"))
+        std::fprintf(stderr, "answer %s %zu of %zu: %s\n", ToString(popup).c_str(), index, count,
+                     buttons[index]->objectName().toStdString().c_str());
     game_.Tap(HeadlessApplication::CentreOf(*buttons[index]));
     game_.RunFor(0.5s);
 }
@@ -383,6 +397,13 @@ void BoardDriver::PlayTurns(int turns)
 void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
 {
     for (;;) {
+        if (const std::pair progress{steps_, UserStatisticsHelper::GetRealGameEnded()}; progress != progress_) {
+            progress_ = progress;
+            progressAt_ = game_.Clock.UtcNow();
+        } else if (game_.Clock.UtcNow() - progressAt_ > 10min) {
+            Fail(Format("no turn was played and no match ended for 10 minutes, with the popup {0} in front",
+                        game_.FrontPopup()));
+        }
         if (options_.Chaos && random_.Next(2) == 0)
             Disturb();
         Settle();
@@ -401,13 +422,14 @@ void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
             game_.WaitForView();
             continue;
         }
-        if (const NavigationManager* navigation = NavigationManager::Instance();
-            navigation && navigation->CurrentView() != ViewEntityId::Home) {
-            ReturnToBoard();
-        } else if (ShownAdvertisement(game_)) {
+        // A popup covers the screen below it, whose back button it hides.
+        if (ShownAdvertisement(game_)) {
             AnswerAdvertisement();
         } else if (game_.FrontPopup() != PopupEntityId::None) {
             AnswerPopup();
+        } else if (const NavigationManager* navigation = NavigationManager::Instance();
+                   navigation && navigation->CurrentView() != ViewEntityId::Home) {
+            ReturnToBoard();
         } else if (IsPopinShown()) {
             game_.RunFor(1s);
             if (IsPopinShown())

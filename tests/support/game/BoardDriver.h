@@ -92,6 +92,9 @@ private:
     int droppedRequestsSeen_ = 0;
     QSize windowSize_{540, 960};
     std::optional<Platform::UtcTime> blockedSince_;
+    // The last turn played or match ended, and when: a driver that keeps answering without moving on is stuck too.
+    std::pair<int, int> progress_{-1, -1};
+    Platform::UtcTime progressAt_{};
 };
 
 /// The advertisement or consent form in front of everything, or null.
