@@ -28,7 +28,7 @@ void ShowBadges(GameApplication& game)
                     Column {
                         width: 198
                         BadgePicture { objectName: "Badge" + index; width: 150; anchors.horizontalCenter: parent.horizontalCenter }
-                        Label { width: parent.width; size: 26; text: parent.children[0].titleText }
+                        Label { width: parent.width; size: 26; minimumPixelSize: 16; text: parent.children[0].titleText }
                     }
                 }
             }

@@ -3,6 +3,7 @@
 #include "game/DarkMode/DarkModeManager.h"
 #include "platform/core/CommandLine.h"
 #include "tests/support/game/BoardDriver.h"
+#include "tools/drive/LayoutCheck.h"
 
 #include <QRegularExpression>
 
@@ -50,6 +51,12 @@ void Picture(const TourStop& stop, const TourOptions& options)
     game.SaveScreenshot(options.Out / (stop.Name + ".png"));
     if (const auto errors = game.Log.Errors(); !errors.empty())
         throw std::runtime_error(errors.front());
+    if (const std::vector<std::string> faults = FindLayoutFaults(game.Root()); !faults.empty()) {
+        std::string all;
+        for (const std::string& fault : faults)
+            all += "\n  " + fault;
+        throw std::runtime_error("the texts on screen:" + all);
+    }
 }
 
 } // namespace

@@ -50,6 +50,9 @@ public:
 
     bool IsShown(const QString& path) const;
 
+    /// The root of the scene: the window's content item.
+    QQuickItem& Root() const { return *window_.contentItem(); }
+
     /// Whether the item is a pointer area that a press in its centre reaches, and is not a disabled button.
     bool CanPress(const QString& path) const;
     static bool CanPress(const QQuickItem* item);

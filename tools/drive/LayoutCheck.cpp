@@ -1,0 +1,151 @@
+#include "tools/drive/LayoutCheck.h"
+
+#include "platform/core/Format.h"
+
+#include <QRegularExpression>
+
+namespace Drive {
+
+namespace {
+
+/// A pixel of tolerance for rounding.
+constexpr double Slack = 1.0;
+/// The share of the smaller of two texts that the other may cover.
+constexpr double MaxOverlap = 0.15;
+
+struct ShownText {
+    QQuickItem* Item;
+    QString Text;
+    /// Where its glyphs are painted, in scene coordinates.
+    QRectF Painted;
+};
+
+double EffectiveOpacity(const QQuickItem* item)
+{
+    double opacity = 1;
+    for (; item; item = item->parentItem())
+        opacity *= item->opacity();
+    return opacity;
+}
+
+/// The list that scrolls the item, if any. A row pinned over a list is meant to cover the rows that pass below it.
+const QQuickItem* ScrollingAncestor(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (item->inherits("QQuickFlickable"))
+            return item;
+    return nullptr;
+}
+
+const QQuickItem* ClippingAncestor(const QQuickItem* item)
+{
+    for (item = item->parentItem(); item; item = item->parentItem())
+        if (item->clip())
+            return item;
+    return nullptr;
+}
+
+/// The rectangle of the glyphs within the item, as its alignment places them.
+QRectF PaintedRect(const QQuickItem& text)
+{
+    const double width = text.property("contentWidth").toDouble();
+    const double height = text.property("contentHeight").toDouble();
+    const int horizontal = text.property("effectiveHorizontalAlignment").toInt();
+    const int vertical = text.property("verticalAlignment").toInt();
+    const double x = (horizontal & Qt::AlignRight)     ? text.width() - width
+                     : (horizontal & Qt::AlignHCenter) ? (text.width() - width) / 2
+                                                       : 0;
+    const double y = (vertical & Qt::AlignBottom)    ? text.height() - height
+                     : (vertical & Qt::AlignVCenter) ? (text.height() - height) / 2
+                                                     : 0;
+    return text.mapRectToScene(QRectF(x, y, width, height));
+}
+
+std::string Describe(const ShownText& text)
+{
+    QStringList names;
+    for (const QQuickItem* item = text.Item; item; item = item->parentItem())
+        if (!item->objectName().isEmpty())
+            names.prepend(item->objectName());
+    return Platform::Format("'{0}' ({1})", text.Text.left(40).toStdString(), names.join('/').toStdString());
+}
+
+/// The canvas that draws the item: a popup or a popin lies over the screen below it, on a canvas of its own.
+const QQuickItem* CanvasOf(const QQuickItem* item)
+{
+    for (; item; item = item->parentItem())
+        if (item->inherits("Platform::SceneCanvas"))
+            return item;
+    return nullptr;
+}
+
+void Collect(QQuickItem& item, std::vector<ShownText>& texts)
+{
+    if (!item.isVisible() || item.opacity() <= 0.01)
+        return;
+    if (item.inherits("QQuickText") || item.inherits("QQuickTextInput")) {
+        const QString text = item.property("text").toString();
+        if (!text.trimmed().isEmpty() && EffectiveOpacity(&item) > 0.05)
+            texts.push_back({&item, text, PaintedRect(item)});
+    }
+    for (QQuickItem* child : item.childItems())
+        Collect(*child, texts);
+}
+
+} // namespace
+
+std::vector<std::string> FindLayoutFaults(QQuickItem& root)
+{
+    std::vector<ShownText> texts;
+    Collect(root, texts);
+    const QRectF window(0, 0, root.width(), root.height());
+    const auto contains = [](const QRectF& outer, const QRectF& inner) {
+        return outer.adjusted(-Slack, -Slack, Slack, Slack).contains(inner);
+    };
+    static const QRegularExpression TextId(R"(^[a-z]+(\.[A-Za-z0-9_]+)+$)");
+    static const QRegularExpression Placeholder(R"(\{\d\})");
+
+    std::vector<std::string> faults;
+    std::vector<const ShownText*> whole;
+    for (const ShownText& text : texts) {
+        const QQuickItem* clip = ClippingAncestor(text.Item);
+        const QRectF clipRect = clip ? clip->mapRectToScene(clip->boundingRect()) : window;
+        if (!text.Painted.intersects(clipRect) || !text.Painted.intersects(window))
+            continue; // out of sight, like a row scrolled away
+        if (TextId.match(text.Text).hasMatch() || Placeholder.match(text.Text).hasMatch())
+            faults.push_back("untranslated " + Describe(text));
+        if (text.Item->property("truncated").toBool())
+            faults.push_back("cut short " + Describe(text));
+        const bool wraps = text.Item->property("wrapMode").toInt() != 0;
+        if (text.Item->property("contentWidth").toDouble() > text.Item->width() + Slack && !wraps)
+            faults.push_back("wider than its box " + Describe(text));
+        if (text.Item->property("contentHeight").toDouble() > text.Item->height() + Slack && text.Item->clip())
+            faults.push_back("taller than its box " + Describe(text));
+        if (!contains(window, text.Painted)) {
+            faults.push_back("partly off the window " + Describe(text));
+            continue;
+        }
+        if (!contains(clipRect, text.Painted)) {
+            if (!ScrollingAncestor(text.Item))
+                faults.push_back(Platform::Format("cut by {0} {1}", clip->objectName().toStdString(), Describe(text)));
+            continue;
+        }
+        whole.push_back(&text);
+    }
+    for (std::size_t first = 0; first < whole.size(); ++first)
+        for (std::size_t second = first + 1; second < whole.size(); ++second) {
+            // Line spacing gives each line a margin above and below its glyphs: the texts of two lines set close
+            // together touch, and only a larger share covered is a fault.
+            const QRectF& one = whole[first]->Painted;
+            const QRectF& other = whole[second]->Painted;
+            const QRectF overlap = one.intersected(other);
+            const double smaller = std::min(one.width() * one.height(), other.width() * other.height());
+            if (overlap.width() * overlap.height() > MaxOverlap * smaller &&
+                CanvasOf(whole[first]->Item) == CanvasOf(whole[second]->Item) &&
+                ScrollingAncestor(whole[first]->Item) == ScrollingAncestor(whole[second]->Item))
+                faults.push_back("over each other " + Describe(*whole[first]) + " and " + Describe(*whole[second]));
+        }
+    return faults;
+}
+
+} // namespace Drive
