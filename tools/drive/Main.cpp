@@ -13,6 +13,8 @@ Runs the real game without a display.
 
   tour --language CODE [--dark] [--size WxH] [--only PREFIX] --out DIR
       Saves NAME.png of every screen, popup, popin and advertisement, or of those whose names start with PREFIX.
+      A picture with a text cut short, spilling out of its box, off the window, over another or untranslated
+      is named with its faults, and the tour exits with 1.
   soak --seed S --matches N [--chaos] [--language CODE] [--out DIR]
       Plays N matches through pointer events, with helps, passes and popups, and checks after every step that the
       screen shows the engine's game. The seed chooses the language unless --language does. With --chaos it also
