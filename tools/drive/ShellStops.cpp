@@ -68,6 +68,13 @@ void ShowAvatars(GameApplication& game)
 void AddShellStops(TourStops& stops)
 {
     stops.push_back({"Home", ReachPlayersTurn, GameApplication::PastTheTutorials});
+    // A player who has earned many helps sees every digit of his stocks.
+    stops.push_back({"HomeLargeStocks", ReachPlayersTurn, [](Testing::TestApplication& app) {
+                         GameApplication::PastTheTutorials(app);
+                         app.App().Prefs().SetInt("sc", 12345);
+                         app.App().Prefs().SetInt("wgc", 999);
+                         app.App().Prefs().SetInt("rwc", 88);
+                     }});
     stops.push_back({"Badges", ShowBadges});
     stops.push_back({"Avatars", ShowAvatars});
     stops.push_back({"Options",

@@ -25,22 +25,22 @@ RewardedAndCountButtonBehaviour {
         width: root.width
     }
 
+    // A round mark, which stretches into a pill, leftwards, for a stock of many digits.
     Panel {
         id: counter
         objectName: "Stock"
-        x: root.width - root.markSize * 0.85
+        x: root.width - root.markSize * 0.15 - width
         y: -root.markSize * 0.25
-        width: root.markSize
-        height: width
-        radius: width / 2
+        width: Math.max(root.markSize, count.implicitWidth + root.markSize * 0.4)
+        height: root.markSize
+        radius: height / 2
         color: Theme.player
         opacity: 0
 
         Label {
             id: count
             objectName: "Count"
-            anchors.fill: parent
-            anchors.margins: 4
+            anchors.centerIn: parent
             size: root.markSize * 0.64
             color: Theme.accentText
         }
@@ -49,7 +49,10 @@ RewardedAndCountButtonBehaviour {
     Panel {
         id: advertisement
         objectName: "Advertisement"
-        anchors.fill: counter
+        x: root.width - root.markSize * 0.85
+        y: counter.y
+        width: root.markSize
+        height: width
         radius: width / 2
         color: Theme.rewarded
         opacity: 0
