@@ -203,6 +203,8 @@ void BoardDriver::Disturb()
         game_.WaitForView();
         break;
     case 12:
+        // A new rule forgets the failures of the last: whether that one struck is seen first.
+        Watch();
         game_.Files.FailWhen([index = random_.Next(40)](FileOperation operation, const Platform::Path& path) mutable {
             if (index-- != 0)
                 return false;
