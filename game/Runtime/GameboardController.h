@@ -224,6 +224,8 @@ private:
     /// Records the end in its order, and flushes it with the clearing of the saved match.
     void RecordEndOfMatch(bool isWin, AiLevel level);
     Platform::Task<> FinishMatch();
+    /// The result leads to the next match. One that could not be shown would leave the finished board for good.
+    Platform::Task<> StartNextMatchIfResultFailed();
     void SendAnalyticsEndGame(AnalyticsManager::EndGameStatus status);
     Elo BandElo() const;
 

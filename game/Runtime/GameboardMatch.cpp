@@ -400,8 +400,24 @@ void GameboardController::RecordEndOfMatch(bool isWin, AiLevel level)
 Task<> GameboardController::FinishMatch()
 {
     co_await Delay(Seconds(delayBeforeVortex_));
-    if (NavigationManager* navigation = NavigationManager::Instance())
+    if (NavigationManager* navigation = NavigationManager::Instance()) {
         navigation->Open(PopupEntityId::Result);
+        Spawn(StartNextMatchIfResultFailed());
+    }
+}
+
+Task<> GameboardController::StartNextMatchIfResultFailed()
+{
+    NavigationManager* navigation = NavigationManager::Instance();
+    co_await ManagerAsyncHelpers::WaitForPopupClosedAsync(navigation, PopupEntityId::Result);
+    // An answered result has started the next match, or opened what comes before it, by now.
+    co_await Yield();
+    if (!canCreateNewGame_ || navigation->PopupManager().HasPopup() || !currentGame_ ||
+        !HasFlag(currentGame_->GameEvents(), GameEventFlags::Won))
+        co_return;
+    Log::Warning("The result of the match could not be shown; the next match starts");
+    co_await RestartGame();
+    co_await StartNewGame(false);
 }
 
 void GameboardController::CancelGame(bool cancelDefeat)

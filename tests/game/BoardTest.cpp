@@ -375,5 +375,24 @@ TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
     }
 }
 
+// The result of a match that cannot be shown, for want of the badges it reports, does not leave the finished board
+// for good: the next match follows, and the match that ended is counted.
+TEST(Board, AResultThatCannotBeShownLeadsToTheNextMatch)
+{
+    GameApplication game({.Prepare = [](TestApplication& app) {
+        MakeSeasonedPlayer(3);
+        app.Files.FailWhen([](FileOperation operation, const Platform::Path& path) {
+            return operation == FileOperation::Read && path.filename() == "BadgesList.json";
+        });
+    }});
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 3});
+    driver.PlayMatches(1);
+    EXPECT_GT(game.Files.FailureCount(), 0);
+    EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), 4);
+    EXPECT_FALSE(IsWon());
+    ExpectScreenShowsTheGame(game);
+}
+
 } // namespace
 } // namespace Game
