@@ -296,10 +296,14 @@ TEST(Board, TheTurnControlsLookDisabledWhileTheBoardTakesNoInput)
                 "the new match's set-up");
     for (const char* control : controls)
         EXPECT_FALSE(looksUsable(control)) << control;
+    const auto canAskForNewGame = [&] { return game.FindItem("NewGameButton")->property("interactable").toBool(); };
+    game.Expect([&] { return !Board().CanCreateNewGame() && !canAskForNewGame(); },
+                "the new-game button off while no new match can start");
 
     game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the new match's first turn");
     EXPECT_TRUE(looksUsable("PlayButton"));
     EXPECT_TRUE(looksUsable("ShuffleButton"));
+    EXPECT_TRUE(canAskForNewGame());
 }
 
 // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.

@@ -73,6 +73,9 @@ GameboardController {
                     button: newGame
                     popupEntity: PopupEntityId.NewGame
                 }
+                NewGameButtonBehaviour {
+                    button: newGame
+                }
             }
         }
         Row {
