@@ -172,6 +172,23 @@ TEST_F(RulesTest, StarsWithoutAVortexAreHeld)
     EXPECT_EQ(next.Scores.One, (Score{14, 4}));
 }
 
+// A prepared board may give the opponent letters but no points; taking them must not wrap its score round.
+TEST_F(RulesTest, AStealNeverTakesTheOpponentBelowNoPoints)
+{
+    struct Case {
+        std::vector<PendingLetter> Letters;
+        Score Opponent;
+    };
+    const std::vector<Case> cases{{{{0, 0, 0}, {2, 0, 1}, {3, 0, 2}, {4, 0, 3}}, {0, 0}}, // SCATS over the vortex
+                                  {{{2, 0, 1}, {3, 0, 2}, {4, 0, 3}}, {0, 2}}};           // CATS
+    for (const Case& c : cases) {
+        GameState state = MakeState(MakeBoard({".c......."}), "SATS___", "QQQ");
+        state.Scores = {{10, 3}, {0, 2}};
+        const GameState next = service->PlaySync(state, c.Letters, random).State.value();
+        EXPECT_EQ(next.Scores.Two, c.Opponent) << c.Letters.size() << " letters";
+    }
+}
+
 TEST_F(RulesTest, WinsAtTwentyFivePoints)
 {
     for (const auto [before, won] : {std::pair{20, false}, std::pair{21, true}}) {

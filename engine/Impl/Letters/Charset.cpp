@@ -2,6 +2,8 @@
 
 #include "platform/core/Exceptions.h"
 
+#include <string>
+
 namespace Pelko::Impl::Engine {
 
 char16_t Charset::ToChar(Letter letter) const
@@ -32,7 +34,7 @@ const Charset& Charsets::FromLanguage(Language language)
     case Language::Portuguese: return CharsetPT;
     case Language::Spanish: return CharsetES;
     }
-    throw Platform::ArgumentOutOfRangeException("language");
+    throw Platform::ArgumentOutOfRangeException("language (" + std::to_string(static_cast<int>(language)) + ')');
 }
 
 } // namespace Pelko::Impl::Engine
