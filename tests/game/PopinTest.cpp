@@ -137,6 +137,15 @@ TEST_F(Popins, BackspaceRemovesOneAtOnceEvenWhileItOpens)
     // Nothing of it fires later, and the next one opens.
     game.RunFor(4s);
     Open(game, PopinId::All().front());
+
+    // Removed at once, the lesson of one letter one point is not taken as read.
+    PopinManager::Instance()->TryForceCloseCurrentPopin();
+    UserDataHelper::SetTutorialStep(1);
+    Open(game, *std::ranges::find(PopinId::All(), PopinIdEnum::OneLetterOnePoint, &PopinId::Entry::Id));
+    game.PressKey(Qt::Key_Backspace);
+    game.RunFor(4s);
+    EXPECT_TRUE(IsGone(game, PopinIdEnum::OneLetterOnePoint));
+    EXPECT_EQ(UserDataHelper::GetTutorialStep(), 1);
 }
 
 TEST_F(Popins, ClosingOneThatStillOpensEndsTheOpeningFirst)
