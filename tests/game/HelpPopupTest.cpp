@@ -1,5 +1,6 @@
 #include "game/Navigation/Popups/HelpPopup.h"
 
+#include "game/Game.h"
 #include "game/Navigation/Behaviours/DiscreteScrollArea.h"
 #include "tests/support/game/GameApplication.h"
 
@@ -136,6 +137,38 @@ TEST(DiscreteScrollArea, AMoveAgainstTheOneUnderWayTurnsItBack)
     help.game.Step();
     EXPECT_EQ(help.area->CurrentItem(), 0) << "turned back at once";
     EXPECT_EQ(help.RestingPage(), 0);
+}
+
+TEST(DiscreteScrollArea, StacksUprightPagesUpwards)
+{
+    RegisterTypes();
+    HeadlessApplication app;
+    QQuickItem* root = app.Show(R"(Item {
+        width: 100; height: 100
+        Item { id: viewport; objectName: "Viewport"; width: 100; height: 100
+            Item { id: strip; objectName: "Strip"; Item {} Item {} Item {} }
+        }
+        DiscreteScrollArea { objectName: "Area"; direction: DiscreteScrollArea.Vertical; panelsCount: 3
+            itemsRootRectTransform: viewport; itemsRectTransform: strip }
+    })");
+    auto& area = *root->findChild<DiscreteScrollArea*>("Area");
+    const auto* viewport = root->findChild<QQuickItem*>("Viewport");
+    const QList<QQuickItem*> pages = root->findChild<QQuickItem*>("Strip")->childItems();
+    const auto shownPage = [&] {
+        for (qsizetype page = 0; page < pages.size(); ++page)
+            if (QPointF corner = pages[page]->mapToItem(viewport, QPointF()); corner.manhattanLength() < 1e-6)
+                return static_cast<int>(page);
+        return -1;
+    };
+
+    area.Initialize(0);
+    area.EnableScroll(true);
+    EXPECT_EQ(shownPage(), 0);
+    EXPECT_LT(pages[1]->y(), pages[0]->y()) << "the next page lies above";
+    area.ScrollItem(1, false);
+    area.ScrollItem(1, false);
+    app.RunFor(1s);
+    EXPECT_EQ(shownPage(), 2);
 }
 
 TEST(HelpPopup, ClosesByItsButtonAndOpensAgainOnTheFirstPage)

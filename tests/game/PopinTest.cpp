@@ -1,8 +1,11 @@
 #include "game/Navigation/Managers/ActionManager.h"
+#include "game/Navigation/Managers/FrameRateManager.h"
+#include "game/Navigation/Managers/InputManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
 #include "game/UI/AvatarList.h"
 #include "game/UserData/UserDataHelper.h"
+#include "platform/scene/Items.h"
 #include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
@@ -134,6 +137,15 @@ TEST_F(Popins, BackspaceRemovesOneAtOnceEvenWhileItOpens)
     // Nothing of it fires later, and the next one opens.
     game.RunFor(4s);
     Open(game, PopinId::All().front());
+
+    // Removed at once, the lesson of one letter one point is not taken as read.
+    PopinManager::Instance()->TryForceCloseCurrentPopin();
+    UserDataHelper::SetTutorialStep(1);
+    Open(game, *std::ranges::find(PopinId::All(), PopinIdEnum::OneLetterOnePoint, &PopinId::Entry::Id));
+    game.PressKey(Qt::Key_Backspace);
+    game.RunFor(4s);
+    EXPECT_TRUE(IsGone(game, PopinIdEnum::OneLetterOnePoint));
+    EXPECT_EQ(UserDataHelper::GetTutorialStep(), 1);
 }
 
 TEST_F(Popins, ClosingOneThatStillOpensEndsTheOpeningFirst)
@@ -188,6 +200,31 @@ TEST_F(Popins, TheFirstMoveNoticeCountsNoStolenLetterInTheLanguagesPluralForm)
     const auto* label =
         PopinManager::Instance()->CurrentPopinData().Popin->Root()->property("text").value<QQuickItem*>();
     EXPECT_EQ(label->property("text").toString(), "You stole 0 letters, and their points. Your score is now 0.");
+}
+
+TEST_F(Popins, AThinkingPlayerGetsTheIdleRateAfterASecondUntilATapClosesOne)
+{
+    const FrameRateManager& frames = *Platform::FindFirst<FrameRateManager>(&game.Root());
+    const auto isIdle = [&] { return !frames.IsIdleFrameRateOperationTokenDictionaryEmpty(); };
+    ASSERT_TRUE(isIdle()) << "the player has been thinking for a second";
+    game.Tap({270, 480});
+    game.RunFor(0.2s);
+    EXPECT_TRUE(isIdle()) << "a tap that closes nothing ends nothing";
+
+    const PopinId::Entry& popin = PopinId::All().front();
+    Open(game, popin);
+    game.RunFor(0.5s);
+    game.Tap({270, 480});
+    EXPECT_FALSE(isIdle()) << "closing a popin is a sign of life";
+    EXPECT_FALSE(PopinManager::Instance()->CurrentPopinData().HasValue());
+
+    // The tap closed it on the frame of the press, one before the release: the count starts again there.
+    const Seconds closed = Frames().Now() - TestApplication::FrameDuration;
+    game.Expect(isIdle, "the idle rate", 2s);
+    EXPECT_NEAR((Frames().Now() - closed).count(), InputManager::IdleFrameRenderDelay.count(),
+                0.5 * TestApplication::FrameDuration.count());
+    game.RunFor(1s);
+    EXPECT_TRUE(isIdle());
 }
 
 } // namespace

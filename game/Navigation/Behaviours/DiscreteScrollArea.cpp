@@ -14,9 +14,11 @@ void DiscreteScrollArea::Initialize(int initIndex)
     const double height = itemsRoot_->height();
     const bool isHorizontal = direction_ == SwipeDirection::Horizontal;
     items_->setSize(isHorizontal ? QSizeF(width * count, height) : QSizeF(width, height * count));
+    // Across, the first page is on the left; upright, it is at the bottom and the next ones stack above it.
     for (qsizetype page = 0; page < pages.size(); ++page) {
         pages[page]->setSize({width, height});
-        pages[page]->setPosition(isHorizontal ? QPointF(width * page, 0) : QPointF(0, height * page));
+        pages[page]->setPosition(isHorizontal ? QPointF(width * page, 0)
+                                              : QPointF(0, height * (static_cast<double>(pages.size() - 1 - page))));
     }
 
     StopTweens(items_);
@@ -108,7 +110,7 @@ void DiscreteScrollArea::ShowButtonsOf(int item)
 
 double DiscreteScrollArea::TargetOf(int item) const
 {
-    return -item * Step();
+    return direction_ == SwipeDirection::Horizontal ? -item * Step() : -(panelsCount_ - 1 - item) * Step();
 }
 
 double DiscreteScrollArea::Step() const

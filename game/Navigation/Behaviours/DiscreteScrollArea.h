@@ -9,9 +9,9 @@
 
 namespace Game {
 
-/// Pages side by side in a viewport, shown one at a time. Moves of one page are queued, and the strip of pages slides
-/// through them one after another; a move against the one under way turns it back at once. Each page has a button
-/// that leads to it, which is disabled on its own page.
+/// Pages side by side in a viewport (or stacked upwards), shown one at a time. Moves of one page are queued, and the
+/// strip of pages slides through them one after another; a move against the one under way turns it back at once. Each
+/// page has a button that leads to it, which is disabled on its own page.
 ///
 /// The pages are the children of `itemsRectTransform`, which lies in `itemsRootRectTransform`, the viewport.
 class DiscreteScrollArea : public Platform::Behaviour {
