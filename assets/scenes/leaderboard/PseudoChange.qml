@@ -18,6 +18,13 @@ PseudoChangePopup {
     connectionErrorMessage: "leaderboard.name.connection"
     serviceUnavailableErrorMessage: "leaderboard.name.unavailable"
 
+    // A press beside the field ends the editing of the name, as Enter does.
+    MouseArea {
+        objectName: "Beside"
+        anchors.fill: parent
+        onPressed: field.focus = false
+    }
+
     PopupFrame {
         id: card
         titleId: "leaderboard.name.title"

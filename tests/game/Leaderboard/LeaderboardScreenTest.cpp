@@ -66,11 +66,15 @@ struct LeaderboardScreenTest : Test {
 
     QString Text(const QString& path) { return Game.Get(path).property("text").toString(); }
 
-    void Type(const QString& text)
+    /// Ends the editing with Enter, or else by a tap beside the field.
+    void Type(const QString& text, bool withEnter = true)
     {
         for (const QChar character : text)
             Game.PressKey(Qt::Key_unknown, character);
-        Game.PressKey(Qt::Key_Return);
+        if (withEnter)
+            Game.PressKey(Qt::Key_Return);
+        else
+            Game.Tap(Game.CentreOf(Game.Get("PseudoChange/ErrorMessage")));
         Game.RunFor(200ms);
     }
 
@@ -132,7 +136,7 @@ TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
     Game.RunFor(100ms);
     ASSERT_TRUE(Game.Get("PseudoChange/NameField").hasActiveFocus());
     Game.Get("PseudoChange/NameField").setProperty("text", "");
-    Type(u"Zoé <b>Z</b>"_qs);
+    Type(u"Zoé <b>Z</b>"_qs, /*withEnter=*/false);
     Game.Expect([&] { return Game.IsShown("PseudoChange/ValidationMessage"); }, "the validation");
     EXPECT_EQ(Game.Get("PinnedRow").property("displayName").toString(), u"Zoé <b>Z</b>"_qs);
     Game.Click("PseudoChange/CloseButton");

@@ -106,6 +106,14 @@ struct ClientBundle : Test {
         return App.Await(std::move(task));
     }
 
+    /// Points the client, before it is built, at a stand-in of its own that simulates `options`.
+    StandIn::Services& ServeInstead(StandIn::Options options)
+    {
+        other_ = std::make_unique<Served>(App.Clock, std::move(options));
+        App.Settings.Overlay(other_->Server.SettingsJson());
+        return other_->Services;
+    }
+
     std::size_t CountOf(std::string_view path) const { return Services.Requests(path).size(); }
     int Stored(std::string_view key) { return Prefs().GetInt(key, -100); }
 
@@ -116,6 +124,14 @@ struct ClientBundle : Test {
     ::Common::IO::IoService Io{"0123456789abcdef", "fedcba9876543210"};
     StandIn::Services Services{App.Clock, {.Rivals = 2}};
     StandIn::HttpServer Server{Services};
+
+private:
+    struct Served {
+        Served(const IClock& clock, StandIn::Options options) : Services(clock, std::move(options)) {}
+        StandIn::Services Services;
+        StandIn::HttpServer Server{Services};
+    };
+    std::unique_ptr<Served> other_;
 };
 
 TEST_F(ClientBundle, ALoginIsAGuestsUnlessTheLastWasWithAProviderThatStillSignsIn)
@@ -255,6 +271,82 @@ TEST_F(ClientBundle, ANameThatTheServerTookIsTakenEvenIfTheProfileCannotBeReload
     const auto name = Await(Client().SafeGetUserNameAsync());
     ASSERT_TRUE(name.IsOk());
     EXPECT_EQ(name.Value(), "Zoé");
+}
+
+TEST_F(ClientBundle, TheSeasonListIsCountedDownUntilATimeWouldRunOutOrItIsTenMinutesOld)
+{
+    StandIn::Services& services = ServeInstead({.Period = std::chrono::minutes(15), .Rivals = 2});
+    const auto seasonRequests = [&services] { return services.Requests("/Config/GetActiveSeasons").size(); };
+    const auto read = [this] {
+        auto season = Await(Client().SafeGetCurrentSeasonInfoAsync(LeaderboardType::Individual));
+        EXPECT_TRUE(season.IsOk());
+        return season.IsOk() ? season.Value() : GetCurrentSeasonInfoResult{};
+    };
+
+    const GetCurrentSeasonInfoResult fetched = read();
+    ASSERT_TRUE(fetched.CurrentPeriod);
+    const std::chrono::seconds periodLeft = fetched.CurrentPeriod->RemainingTime;
+    ASSERT_GT(periodLeft, std::chrono::minutes(11));
+
+    App.Clock.Advance(30s);
+    const GetCurrentSeasonInfoResult counted = read();
+    EXPECT_EQ(seasonRequests(), 1u);
+    ASSERT_TRUE(counted.CurrentPeriod);
+    EXPECT_EQ(counted.CurrentPeriod->RemainingTime, periodLeft - 30s);
+    EXPECT_EQ(counted.Season.RemainingTime, fetched.Season.RemainingTime - 30s);
+    EXPECT_EQ(counted.Season.StartDate, fetched.Season.StartDate);
+    EXPECT_EQ(counted.CurrentPeriod->EndDate, fetched.CurrentPeriod->EndDate);
+
+    App.Clock.Advance(std::chrono::minutes(10));
+    static_cast<void>(read());
+    EXPECT_EQ(seasonRequests(), 2u) << "a list older than ten minutes is asked for again";
+
+    // Second by second towards the end of the period: the list is handed out while a second or more is left, and
+    // asked for again rather than handed out with none.
+    App.Clock.Advance(read().CurrentPeriod->RemainingTime - 3s);
+    for (int second = 0; second < 6 && seasonRequests() == 2u; ++second) {
+        const GetCurrentSeasonInfoResult season = read();
+        if (seasonRequests() == 2u)
+            EXPECT_GT(season.CurrentPeriod->RemainingTime, 0s);
+        App.Clock.Advance(1s);
+    }
+    EXPECT_EQ(seasonRequests(), 3u);
+}
+
+TEST_F(ClientBundle, AServerOlderThanTheClientOrSilentAboutItsVersionIsLoggedOnceAndChangesNothing)
+{
+    StandIn::Services& services = ServeInstead({.Rivals = 2, .Version = "2.0"});
+    services.Break("/Status/GetServerStatus", StandIn::Fault::Unavailable, 1);
+    auto userId = Client().SafeGetUserIdAsync();
+    EXPECT_TRUE(Await(std::move(userId)).IsOk()) << "nothing waits for the checks";
+    ASSERT_TRUE(App.RunUntil([&] { return services.Requests("/Status/GetServerStatus").size() == 2; }));
+    App.RunFor(1s);
+
+    std::vector<std::string> lines = App.Log.Errors();
+    std::erase_if(lines, [](const std::string& line) { return !line.starts_with("[LEADERBOARD_CLIENT_BUNDLE]  "); });
+    // The two servers answer at one address here, so which of them failed is not known.
+    EXPECT_THAT(lines,
+                UnorderedElementsAre(HasSubstr("[CheckServerVersion] Exception while checking server "),
+                                     AllOf(HasSubstr("[CheckServerVersion] Server "),
+                                           HasSubstr(" version ERROR (targetVersion=2.0.0, serverVersion=2.0)"))));
+}
+
+TEST_F(ClientBundle, AUserThatTheGameHoldsNotEligibleIsNeverLoggedInForTheLeaderboardButKeepsTheProfile)
+{
+    DelegateManager::Instance().GetLeaderboardUserEligibilityFunc = [](CancellationToken) -> Task<bool> {
+        co_return false;
+    };
+    const auto status = Await(Client().SafeGetUserStatusAsync(std::nullopt));
+    ASSERT_TRUE(status.IsErr());
+    EXPECT_EQ(status.Error().Error, GenericError::UserNotEligible);
+    EXPECT_THAT(Describe(status.Error().InnerException), HasSubstr("User is not eligible for this feature"));
+    const auto season = Await(Client().SafeGetCurrentSeasonInfoAsync(LeaderboardType::Individual));
+    ASSERT_TRUE(season.IsErr());
+    EXPECT_EQ(season.Error().Error, GetCurrentSeasonInfoError::UserNotEligible);
+    EXPECT_EQ(CountOf("/User/Login") + CountOf("/Leaderboard") + CountOf("/Config"), 0u);
+
+    EXPECT_TRUE(Await(Client().SafeSetUserNameAsync("Zoé")).IsOk());
+    EXPECT_EQ(CountOf("/User/Login"), 1u);
 }
 
 } // namespace
