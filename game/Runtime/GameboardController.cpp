@@ -136,6 +136,8 @@ Task<> GameboardController::RunStartup()
         // player then sees the plain message rather than a board that never fills.
         const BlockerToken block("CreateEngineService");
         try {
+            // The bands are known before the engine is: a computer Elo missing at start is drawn in the first one.
+            engineConfiguration_ = EngineConfiguration::Load();
             helps_->SetRewardedButtonsState();
             UpdateAiLevel();
             UpdateAvatarPlayer();
@@ -157,7 +159,6 @@ Task<> GameboardController::RunStartup()
 
 Task<> GameboardController::CreateEngineService()
 {
-    engineConfiguration_ = EngineConfiguration::Load();
     const Language language = LanguageManager::Instance().PelkoLanguage();
     bool found = false;
     for (auto entry = engineConfiguration_.Languages.rbegin(); entry != engineConfiguration_.Languages.rend(); ++entry)

@@ -44,6 +44,15 @@ Task<> WaitForNoPopin()
     co_await Navigation().WaitForNoPopin();
 }
 
+/// The step's name, or its number when it is none of the steps.
+std::string StepName(int value)
+{
+    static constexpr std::array<const char*, 5> Names{"BluePlayer", "OneLetterOnePoint", "YouStoleLetters",
+                                                      "StolenLetters", "SuggestWord"};
+    return value >= 0 && value < static_cast<int>(Names.size()) ? Names.at(static_cast<std::size_t>(value))
+                                                                : std::to_string(value);
+}
+
 } // namespace
 
 // A new match.
@@ -217,8 +226,9 @@ void GameboardController::TutorialStepCompleted(TutorialStepEnum step)
     const int value = static_cast<int>(step);
     const int counter = UserDataHelper::GetTutorialStep();
     if (value < 0 || value > static_cast<int>(TutorialStepEnum::SuggestWord) || counter > value) {
-        Log::Exception(InvalidOperationException(Format("Called TutorialStepCompleted with value {0} ", value) +
-                                                 Format("but tutorial step is {0}", counter)));
+        Log::Exception(
+            InvalidOperationException(Format("Called TutorialStepCompleted with value {0} ", StepName(value)) +
+                                      Format("but tutorial step is {0}", counter)));
         return;
     }
     UserDataHelper::IncrementTutorialStep();

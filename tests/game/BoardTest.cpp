@@ -191,6 +191,25 @@ TEST(Board, ASavedMatchThatCannotBePlayedHereMakesWayForANewOne)
     }
 }
 
+// A saved match found without the computer's Elo gets one drawn in the first band, as no engine exists yet.
+TEST(Board, ARestoredMatchWithoutAComputerEloDrawsOneInTheFirstBand)
+{
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 6});
+    driver.PlayMatches(0);
+    ASSERT_TRUE(UserDataHelper::HasGameInProgress());
+    game.App().Prefs().DeleteKey("AiEloScore");
+    game.App().Prefs().Save();
+    game.Relaunch(Exit::Killed);
+    game.WaitForView();
+    driver.PlayMatches(0);
+    const int band = Board().AiConfiguration().AiSelectors.at(0).Elo;
+    const int drawn = UserDataHelper::GetAiEloScore();
+    EXPECT_GE(drawn, band - band / 10);
+    EXPECT_LT(drawn, band + band / 10);
+}
+
 // A rewind takes back the computer's move and the player's before it, and the screen shows the older game, its rack
 // slot for slot.
 TEST(Board, ARewindRestoresThePositionBeforeThePlayersLastMove)
@@ -341,6 +360,8 @@ TEST(Board, ABoardResetByPassesEmptiesBothStarCounters)
     game.WaitForView();
     BoardDriver driver(game, {.Seed = 8});
     RestartOnChangedMatch(game, driver, [](auto& state) {
+        // Without a last move the match is shown as stored, whoever opened it.
+        state.LastPlayedMove.reset();
         state.Scores.One.Bonus = 2;
         state.Scores.Two.Bonus = 3;
         state.PassCount = 2;

@@ -76,7 +76,9 @@ struct MatchAnalytics : Test {
             } else {
                 Game.Click("PlayButton");
                 Game.RunFor(0.3s);
-                Game.Click("PlayButton");
+                // A lesson of the first match may open in between; the loop then answers it and passes again.
+                if (Game.CanPress("PlayButton"))
+                    Game.Click("PlayButton");
             }
         }
     }
