@@ -4,15 +4,7 @@ set -euo pipefail
 pelko=$1
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
-export QT_QUICK_BACKEND=software
-unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-
-# A window of 486×864 on this screen: the points below are the design's (1080×1920) times 0.45.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 540x960x24 -nolisten tcp &
-read -r -t 10 -u "$fd" display
-export DISPLAY=:$display
+source "$(dirname "$0")/real-window.sh"
 preferences=$work/data/pelko/preferences.json
 
 # value KEY: a top-level value of the preferences, or nothing.
