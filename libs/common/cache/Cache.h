@@ -142,7 +142,7 @@ private:
         if (file.IsErr()) {
             // A file that could not be read may be sound.
             if (Platform::Is<Platform::FormatException>(file.Error()))
-                ioService_.SafeDeleteFile(path);
+                SetAside(Platform::Describe(file.Error()));
             return;
         }
         try {
@@ -151,9 +151,26 @@ private:
             for (const Item& item : *file.Value().Data)
                 Store(item);
         } catch (const Platform::FormatException& error) {
-            LogError(error.what());
-            ioService_.SafeDeleteFile(path);
+            SetAside(error.what());
         }
+    }
+
+    /// A file that cannot be used is kept under another name: enciphered with a key that was lost, it still holds what
+    /// was never sent.
+    void SetAside(std::string_view reason)
+    {
+        const Platform::Path& path = config_.PersistentFilePath;
+        const Platform::Path aside = Platform::Path(path) += ".damaged";
+        try {
+            Platform::Files().Rename(path, aside);
+        } catch (const std::exception& error) {
+            LogError(Platform::Format("The file cannot be read, nor set aside, and is deleted: {0}; {1}", reason,
+                                      error.what()));
+            ioService_.SafeDeleteFile(path);
+            return;
+        }
+        LogError(Platform::Format("The file cannot be read and is set aside as '{0}': {1}", aside.filename().string(),
+                                  reason));
     }
 
     static void LogError(std::string_view message)
