@@ -88,10 +88,14 @@ TEST_F(CacheTest, AFailedWriteIsTriedAgainAndQuittingSaves)
 {
     Notes().Set({"a"});
     App.Files.FailWrites();
-    App.RunFor(31s);
+    App.RunFor(91s);
+    App.App().Frames().SetPaused(true);
+    App.App().Frames().SetPaused(false);
+    EXPECT_GE(App.Files.FailureCount(), 4);
     EXPECT_THAT(App.Log.Errors(), SizeIs(1));
     App.Files.Heal();
     App.RunFor(30s);
+    EXPECT_EQ(App.Log.Count("[COMMON_CACHE]  [Note] The file is written again."), 1);
     App.Relaunch(Exit::Killed);
     EXPECT_EQ(Keys(), "a");
 
