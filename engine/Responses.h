@@ -10,7 +10,7 @@ struct ValidateResponse {
         NoLetter = 1,
         WordTooSmall = 2,       ///< A first move of one letter.
         NoStartCell = 3,        ///< A first move that misses the centre.
-        InvalidLetters = 4,     ///< More than seven, or one off the board or of a slot that holds no letter.
+        InvalidLetters = 4,     ///< More than seven, off the board, of an empty slot, or a slot or cell twice.
         NotAdjoining = 5,       ///< No letter touches one of the board.
         DifferentDirection = 6, ///< Neither in one row nor in one column.
         CellNotFree = 7,

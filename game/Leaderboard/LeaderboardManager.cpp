@@ -244,6 +244,10 @@ Task<LeaderboardInfo> LeaderboardManager::RefreshStatus(std::string userId, Canc
 
     const LeaderboardInfo info = co_await GetCurrentSeasonInfo(isInGroup, token);
     if (info.HasValue && info.CurrentPeriodData.HasValue) {
+        // Here every pending result is acknowledged, the shown one among them. The player's word covered that one
+        // only: kept, it would acknowledge the next result before it is ever shown.
+        lastResultAcknowledge_ = false;
+        lastResultSeen_ = false;
         tasks_.Spawn(GainRewardsLeft(userId, response, true, token));
         co_return info;
     }

@@ -1,3 +1,4 @@
+#include "libs/leaderboard-bundle/BundleLog.h"
 #include "libs/leaderboard-bundle/ClientBundleService.h"
 #include "libs/leaderboard-bundle/SafeOperation.h"
 
@@ -65,6 +66,10 @@ SafeTask<SetUserInfoError> ClientBundleService::ConcludeProfileChange(ProfileUpd
     // The reload only fills the cache again: the change stands, however it ends.
     auto reload = clients_.Users.GetUserInfoAsync(GameId(), authenticator_.UserId(), token);
     co_await decltype(reload)::Ending(reload);
+    if (const std::exception_ptr error = reload.Error();
+        error && !Platform::Is<Platform::OperationCanceledException>(error))
+        LogWarning("[ConcludeProfileChange] The change was taken, but the profile could not be loaded again: {0}",
+                   Platform::Describe(error));
     co_return Succeed();
 }
 

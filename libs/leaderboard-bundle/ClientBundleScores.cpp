@@ -23,10 +23,11 @@ try {
         seasonIds.push_back(entry.Season.Id);
     const auto responses = co_await clients_.Leaderboard.AddScoreAsync(GameId(), seasonIds, scoreIncreaseAmount, token);
 
-    const AddScoreResponse& response = responses.at(seasonIds.front());
-    if (response.ScoreStatus != SetScoreStatus::Ok && response.ScoreStatus != SetScoreStatus::NewGroup)
+    const auto answer = responses.find(seasonIds.front());
+    if (answer == responses.end() ||
+        (answer->second.ScoreStatus != SetScoreStatus::Ok && answer->second.ScoreStatus != SetScoreStatus::NewGroup))
         throw std::runtime_error(Format("Score was not updated for individual season {0}", seasonIds.front()));
-    co_return Succeed(response);
+    co_return Succeed(answer->second);
 } catch (...) {
     co_return FailWithCaught<GenericError>();
 }

@@ -84,17 +84,25 @@ TEST_F(RulesTest, JudgesEachRuleInOrder)
     }
 }
 
-TEST_F(RulesTest, RefusesAnEmptySlotAndTooManyLetters)
+TEST_F(RulesTest, RefusesLettersThatTheRackCannotGive)
 {
-    const GameState state = MakeState({}, "CA_____");
-    const std::vector<PendingLetter> onEmptySlot{{4, 4, 0}, {5, 4, 2}};
-    EXPECT_EQ(service->Validate(state, onEmptySlot).Status, Status::InvalidLetters);
-    const auto refused = service->PlaySync(state, onEmptySlot, random);
-    EXPECT_FALSE(refused.State);
-    EXPECT_EQ(refused.Status, Status::InvalidLetters);
-
-    const std::vector<PendingLetter> eight(8, PendingLetter(4, 4, 0));
-    EXPECT_EQ(service->Validate(state, eight).Status, Status::InvalidLetters);
+    const auto toot = MakeService({"TOOT", "TO"});
+    const GameState state = MakeState({}, "TO_____");
+    const std::vector<std::pair<const char*, std::vector<PendingLetter>>> cases{
+        {"an empty slot", {{4, 4, 0}, {5, 4, 2}}},
+        {"a slot laid twice", {{3, 4, 0}, {4, 4, 1}, {5, 4, 1}, {6, 4, 0}}},
+        {"two letters on one cell", {{4, 4, 0}, {4, 4, 1}}},
+        {"eight letters", std::vector<PendingLetter>(8, PendingLetter(4, 4, 0))},
+    };
+    for (const auto& [name, letters] : cases) {
+        SCOPED_TRACE(name);
+        const auto judged = toot->Validate(state, letters);
+        EXPECT_EQ(judged.Status, Status::InvalidLetters);
+        EXPECT_EQ(judged.Points.Gained, 0);
+        const auto refused = toot->PlaySync(state, letters, random);
+        EXPECT_FALSE(refused.State);
+        EXPECT_EQ(refused.Status, Status::InvalidLetters);
+    }
 }
 
 TEST_F(RulesTest, RefusesAStateOfAnotherLanguage)

@@ -3,6 +3,8 @@
 #include "engine/Impl/Board/BoardConfig.h"
 #include "engine/Impl/Board/BoardHelper.h"
 
+#include <bitset>
+
 namespace Pelko::Impl::Engine::PendingLettersValidation {
 namespace {
 
@@ -67,11 +69,17 @@ std::optional<PendingLetterList> ValidatePending(const Rack& rack, std::span<con
     if (rackLetters.size() > RackSize)
         return std::nullopt;
     PendingLetterList letters;
+    std::bitset<RackSize> usedSlots;
     for (const PendingRackLetter pending : rackLetters) {
         if (!Position::IsOnBoard(pending.X(), pending.Y()) || pending.RackIndex() >= RackSize ||
-            rack[pending.RackIndex()] == RichLetter::Null)
+            rack[pending.RackIndex()] == RichLetter::Null || usedSlots.test(pending.RackIndex()))
             return std::nullopt;
-        letters.Add({Position::At(pending.X(), pending.Y()), rack[pending.RackIndex()].Letter()});
+        usedSlots.set(pending.RackIndex());
+        const Position position = Position::At(pending.X(), pending.Y());
+        // A tile laid twice, or two on one cell, would be letters from nothing.
+        if (std::ranges::find(letters, position, &PendingLetter::Position) != letters.end())
+            return std::nullopt;
+        letters.Add({position, rack[pending.RackIndex()].Letter()});
     }
     return letters;
 }

@@ -20,7 +20,8 @@ struct Result {
     MovePoints Points;
 };
 
-/// The letters of the slots. None if there are more than seven, or if one is off the board or its slot holds nothing.
+/// The letters of the slots. None if there are more than seven, if one is off the board or its slot holds nothing, or
+/// if a slot or a cell is given twice.
 std::optional<PendingLetterList> ValidatePending(const Rack& rack, std::span<const PendingRackLetter> rackLetters);
 
 /// The first rule that the move breaks, if any; no points. A word above the level `label` counts as unknown.

@@ -24,6 +24,11 @@ bool TryWrite(std::uint64_t index, ByteView packed)
     const Path path = FileHelper::GetBinaryFilePath(index, CurrentSchema);
     try {
         Files().CreateFolders(path.parent_path());
+    } catch (const IoException&) {
+        ReportError("[P] Cannot create folder");
+        return false;
+    }
+    try {
         Files().Replace(path, CompressionHelper::Compress(packed));
         return true;
     } catch (const IoException& error) {

@@ -7,6 +7,7 @@
 #include "platform/core/Waits.h"
 
 #include <limits>
+#include <utility>
 
 namespace Tamrin::Common::Cache::inline LocalCache {
 
@@ -85,19 +86,27 @@ public:
         return records;
     }
 
-    /// Writes the file if anything changed. A failure is logged, and the next call tries again.
+    /// Writes the file if anything changed. Each call tries again after a failure; the first failure of a run of them
+    /// is logged, and so is the write that ends it.
     void Save()
     {
         if (!config_.PersistenceEnabled || !isDirty_)
             return;
         try {
             Platform::Files().CreateFolders(config_.PersistentFilePath.parent_path());
-            isDirty_ = LogIfException(ioService_.SafeSerializeToStringAndWriteDataToFile(
-                                          File{entries_.Items()}, Json::ToJson<File>, config_.PersistentFilePath,
-                                          config_.EncryptionEnabled))
-                           .IsErr();
+            const auto written = ioService_.SafeSerializeToStringAndWriteDataToFile(
+                File{entries_.Items()}, Json::ToJson<File>, config_.PersistentFilePath, config_.EncryptionEnabled);
+            if (written.IsErr()) {
+                if (!std::exchange(isFailing_, true))
+                    LogIfException(written);
+                return;
+            }
+            isDirty_ = false;
+            if (std::exchange(isFailing_, false))
+                Platform::Log::Info("[COMMON_CACHE]  [{0}] The file is written again.", T::TypeName);
         } catch (const std::exception& error) {
-            LogError(error.what());
+            if (!std::exchange(isFailing_, true))
+                LogError(error.what());
         }
     }
 
@@ -142,7 +151,7 @@ private:
         if (file.IsErr()) {
             // A file that could not be read may be sound.
             if (Platform::Is<Platform::FormatException>(file.Error()))
-                ioService_.SafeDeleteFile(path);
+                SetAside(Platform::Describe(file.Error()));
             return;
         }
         try {
@@ -151,9 +160,26 @@ private:
             for (const Item& item : *file.Value().Data)
                 Store(item);
         } catch (const Platform::FormatException& error) {
-            LogError(error.what());
-            ioService_.SafeDeleteFile(path);
+            SetAside(error.what());
         }
+    }
+
+    /// A file that cannot be used is kept under another name: enciphered with a key that was lost, it still holds what
+    /// was never sent.
+    void SetAside(std::string_view reason)
+    {
+        const Platform::Path& path = config_.PersistentFilePath;
+        const Platform::Path aside = Platform::Path(path) += ".damaged";
+        try {
+            Platform::Files().Rename(path, aside);
+        } catch (const std::exception& error) {
+            LogError(Platform::Format("The file cannot be read, nor set aside, and is deleted: {0}; {1}", reason,
+                                      error.what()));
+            ioService_.SafeDeleteFile(path);
+            return;
+        }
+        LogError(Platform::Format("The file cannot be read and is set aside as '{0}': {1}", aside.filename().string(),
+                                  reason));
     }
 
     static void LogError(std::string_view message)
@@ -167,6 +193,8 @@ private:
     /// Wider than an id, since a file may hold the largest.
     std::int64_t nextId_ = 0;
     bool isDirty_ = false;
+    /// The last write failed.
+    bool isFailing_ = false;
     Platform::Subscription onPause_;
     Platform::TaskScope saveLoop_;
 };

@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <cctype>
 
 namespace Common::IO {
 namespace {
@@ -18,9 +19,20 @@ constexpr std::size_t Length = 16;
 
 std::string ReadOrDraw(const Path& path)
 {
-    if (Files().Exists(path))
-        if (std::string stored = Files().ReadText(path); stored.size() == 2 * Length)
+    if (Files().Exists(path)) {
+        std::string stored = Files().ReadText(path);
+        // An editor may have ended the file with a line break; Base64 holds no blank.
+        while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back())))
+            stored.pop_back();
+        if (stored.size() == 2 * Length)
             return stored;
+        // Kept, so that the files enciphered with it can still be read.
+        const Path aside = Path(path) += ".damaged";
+        Files().Rename(path, aside);
+        Log::Error("The file key is damaged. It is set aside as '{0}', and a new one is drawn: the files enciphered "
+                   "with the old one cannot be read.",
+                   aside.filename().string());
+    }
 
     // Base64 makes four characters of three bytes.
     std::array<std::uint8_t, 2 * Length / 4 * 3> entropy{};

@@ -170,6 +170,36 @@ TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
     EXPECT_THAT(Won(), SizeIs(1));
 }
 
+TEST_F(LeaderboardManagerTest, AnAcknowledgementCoversOnlyTheResultThatWasShown)
+{
+    GamesStarted = 20;
+    Stats::SetGameStarted(GamesStarted);
+    Manager().Initialize("leaderboard.defaultName");
+    ExpectStatus(Status::NotInGroup);
+    PlayMatch(true);
+    ExpectStatus(Status::InGroup);
+    Services.SetScore(Manager().UserId(), 50);
+    ExpectStatus(Status::HasResult, 620s);
+    const std::int64_t first = Manager().Info().ResultPeriodData.PeriodId;
+
+    // The player has seen it, but the service is away until the next period runs, which acknowledges it.
+    Services.Break("/Leaderboard/GetUserStatus", Fault::Unavailable);
+    Manager().SetLastResultAcknowledge(true);
+    ExpectStatus(Status::ServerMaintenance);
+    Services.Heal();
+    ExpectStatus(Status::NotInGroup, 120s);
+    ASSERT_TRUE(App.RunUntil([&] { return !Services.Requests("/Leaderboard/SetResultDisplayed").empty(); }, 10s));
+
+    PlayMatch(true);
+    ExpectStatus(Status::InGroup);
+    Services.SetScore(Manager().UserId(), 50);
+    ExpectStatus(Status::HasResult, 620s);
+    EXPECT_NE(Manager().Info().ResultPeriodData.PeriodId, first);
+    App.RunFor(30s);
+    EXPECT_EQ(StatusNow(), Status::HasResult) << "the later result waits to be shown";
+    EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), SizeIs(1));
+}
+
 TEST_F(LeaderboardManagerTest, StaysOffWithoutAddresses)
 {
     App.Settings.Overlay(R"({"userServiceUrl": "", "leaderboardServiceUrl": ""})");

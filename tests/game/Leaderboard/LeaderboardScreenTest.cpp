@@ -293,6 +293,38 @@ TEST_F(LeaderboardScreenTest, AMessageTakesThePlaceOfAListThatCannotBeShownUntil
         EXPECT_FALSE(Game.IsShown(QString("Leaderboard/") + message)) << message;
 }
 
+TEST_F(LeaderboardScreenTest, AResultLeftOnScreenUntilTheNextPeriodLeavesTheNextResultToBeShown)
+{
+    Game.WaitForView();
+    ExpectStatus(Status::NotInGroup);
+    UserDataHelper::SetLeaderboardWelcomeSeen(true);
+    const auto scoreAPeriod = [this] {
+        Story::PlayMatch(Game, true);
+        ExpectStatus(Status::InGroup);
+        World.Services->SetScore(Manager().UserId(), 99);
+        Game.Clock.Advance(3600s);
+        ExpectStatus(Status::HasResult, 30s);
+    };
+    const auto acknowledged = [this] { return World.Services->Requests("/Leaderboard/SetResultDisplayed").size(); };
+    scoreAPeriod();
+
+    // The player looks at the result until the next period starts, which acknowledges it.
+    WaitForTurn();
+    Game.Click("LeaderboardEntryButton");
+    Game.WaitForView(ViewEntityId::Leaderboard);
+    Game.Expect([&] { return Text("Countdown") == "This round is over"; }, "the result");
+    Game.Clock.Advance(60s);
+    ExpectStatus(Status::NotInGroup, 30s);
+    Game.Expect([&] { return acknowledged() == 1; }, "the acknowledgement", 10s);
+    Game.Click("Leaderboard/BackButton");
+    Game.WaitForView();
+
+    scoreAPeriod();
+    Game.RunFor(5s);
+    EXPECT_EQ(Manager().Info().Status, Status::HasResult) << "the second result waits to be shown";
+    EXPECT_EQ(acknowledged(), 1u);
+}
+
 TEST_F(LeaderboardScreenTest, AStalledServiceNeverDelaysTheNextMatch)
 {
     Game.WaitForView();

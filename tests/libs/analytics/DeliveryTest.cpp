@@ -111,6 +111,19 @@ TEST_F(AnalyticsPasses, AnEventRecordedDuringAWriteIsWrittenByTheNextPass)
     EXPECT_THAT(Stored(1).CustomEvents, SizeIs(2));
 }
 
+TEST_F(AnalyticsPasses, AFolderThatCannotBeMadeIsReportedAsSuchAndTriedAgain)
+{
+    Files.FailWhen([](FileOperation operation, const Path&) { return operation == FileOperation::CreateFolders; });
+    AddEvent();
+    Await(Saver.SaveBatchLoopAction(1, {}));
+    EXPECT_THAT(Monitoring.Messages(), ElementsAre("[P] Cannot create folder"));
+    EXPECT_TRUE(Batches.DirtyWithFile);
+
+    Files.Heal();
+    Await(Saver.SaveBatchLoopAction(2, {}));
+    EXPECT_THAT(Stored(1).CustomEvents, SizeIs(1));
+}
+
 TEST(AnalyticsDelivery, NoSingleFailedFileOperationLosesAnEvent)
 {
     for (int operation = 0;; ++operation) {

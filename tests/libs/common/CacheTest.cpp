@@ -88,10 +88,14 @@ TEST_F(CacheTest, AFailedWriteIsTriedAgainAndQuittingSaves)
 {
     Notes().Set({"a"});
     App.Files.FailWrites();
-    App.RunFor(31s);
+    App.RunFor(91s);
+    App.App().Frames().SetPaused(true);
+    App.App().Frames().SetPaused(false);
+    EXPECT_GE(App.Files.FailureCount(), 4);
     EXPECT_THAT(App.Log.Errors(), SizeIs(1));
     App.Files.Heal();
     App.RunFor(30s);
+    EXPECT_EQ(App.Log.Count("[COMMON_CACHE]  [Note] The file is written again."), 1);
     App.Relaunch(Exit::Killed);
     EXPECT_EQ(Keys(), "a");
 
@@ -100,14 +104,20 @@ TEST_F(CacheTest, AFailedWriteIsTriedAgainAndQuittingSaves)
     EXPECT_EQ(Keys(), "ab");
 }
 
-TEST_F(CacheTest, DeletesAFileThatIsDamagedButNotOneThatCouldNotBeRead)
+TEST_F(CacheTest, SetsAsideAFileThatIsDamagedButNotOneThatCouldNotBeRead)
 {
+    const Path aside = Path(File) += ".damaged";
     for (const char* damaged : {"", R"({"d":[{"v":)", R"({"d":[{"v":{"k":5}}]})", "[]"}) {
+        App.Log.Clear();
         RelaunchWith(damaged);
         EXPECT_EQ(Keys(), "") << damaged;
         EXPECT_FALSE(App.Files.Exists(File)) << damaged;
+        EXPECT_EQ(App.Files.ReadText(aside), damaged);
+        EXPECT_THAT(App.Log.Errors(), ElementsAre(StartsWith("[COMMON_CACHE]  [Note] The file cannot be read and is "
+                                                             "set aside as 'notes.json.damaged': ")))
+            << damaged;
     }
-    EXPECT_THAT(App.Log.Errors(), IsEmpty());
+    App.Log.Clear();
 
     RelaunchWith(R"({"d":[)" + Entry("a", 0) + "]}");
     App.Files.FailAt(0);

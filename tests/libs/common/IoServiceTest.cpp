@@ -115,4 +115,22 @@ TEST_F(IoServiceTest, AKeyThatIsNotSetIsDrawnOnceAndKeptPrivate)
     EXPECT_THAT(LoadFileKey(), FieldsAre("sixteen byte key", drawn.Vector));
 }
 
+TEST_F(IoServiceTest, AKeyFileThatAnEditorTouchedKeepsItsKey)
+{
+    const Path path = App.DataFolder() / "file-key";
+    const FileKey drawn = LoadFileKey();
+    App.Files.Replace(path, AsBytes(drawn.Key + drawn.Vector + "\n"));
+    EXPECT_THAT(LoadFileKey(), FieldsAre(drawn.Key, drawn.Vector));
+    EXPECT_THAT(App.Log.Errors(), IsEmpty());
+
+    // One that is damaged beyond that is kept for whoever wants to read the old files, and is not replaced in silence.
+    const std::string damaged = drawn.Key + "\n" + drawn.Vector;
+    App.Files.Replace(path, AsBytes(damaged));
+    const FileKey redrawn = LoadFileKey();
+    EXPECT_THAT(redrawn.Key, AllOf(SizeIs(16), Ne(drawn.Key)));
+    EXPECT_EQ(App.Files.ReadText(Path(path) += ".damaged"), damaged);
+    EXPECT_THAT(App.Log.Errors(), ElementsAre(HasSubstr("file-key.damaged")));
+    EXPECT_THAT(LoadFileKey(), FieldsAre(redrawn.Key, redrawn.Vector));
+}
+
 } // namespace

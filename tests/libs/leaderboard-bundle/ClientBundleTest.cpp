@@ -18,7 +18,7 @@ using Tamrin::Common::AppleSignIn::AppleSignInWrapperLoginResponse;
 using Tamrin::Common::AppleSignIn::IAppleSignInWrapper;
 using Tamrin::Common::GoogleSignIn::GoogleSignInWrapperResponse;
 using Tamrin::Common::GoogleSignIn::IGoogleSignInWrapper;
-using Tamrin::GameServices::Leaderboard::LeaderboardType;
+using namespace Tamrin::GameServices::Leaderboard;
 using Tamrin::GameServices::User::LinkTypes;
 using Tamrin::GameServices::User::LoginType;
 
@@ -79,6 +79,70 @@ struct Keychain final : IKeychain {
 
     std::map<std::string, std::string> Secrets;
     int Reads = 0;
+};
+
+/// The real client, whose score answers leave out the seasons of `Unanswered`.
+struct Forgetful final : ILeaderboardService {
+    explicit Forgetful(ILeaderboardService& real) : Real(real) {}
+
+    Task<GetServerStatusResponse> GetServerStatusAsync(std::string gameId, CancellationToken token) override
+    {
+        return Real.GetServerStatusAsync(std::move(gameId), std::move(token));
+    }
+    Task<GetActiveSeasonsResponse> GetActiveSeasonsAsync(std::string gameId, LeaderboardType type,
+                                                         std::vector<Filter> filters, CancellationToken token) override
+    {
+        return Real.GetActiveSeasonsAsync(std::move(gameId), type, std::move(filters), std::move(token));
+    }
+    Task<GetNextSeasonsResponse> GetNextSeasonsAsync(std::string gameId, LeaderboardType type,
+                                                     std::vector<Filter> filters, CancellationToken token) override
+    {
+        return Real.GetNextSeasonsAsync(std::move(gameId), type, std::move(filters), std::move(token));
+    }
+    Task<GetSeasonResponse> GetSeasonAsync(std::string gameId, int seasonId, CancellationToken token) override
+    {
+        return Real.GetSeasonAsync(std::move(gameId), seasonId, std::move(token));
+    }
+    Task<GetRewardConfigurationResponse> GetRewardConfigurationAsync(std::string gameId, int id,
+                                                                     CancellationToken token) override
+    {
+        return Real.GetRewardConfigurationAsync(std::move(gameId), id, std::move(token));
+    }
+    Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds, double score,
+                                                        CancellationToken token) override
+    {
+        auto answers = co_await Real.AddScoreAsync(std::move(gameId), std::move(seasonIds), score, std::move(token));
+        for (const int id : Unanswered)
+            answers.erase(id);
+        co_return answers;
+    }
+    void QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score) override
+    {
+        Real.QueueScore(gameId, seasonIds, score);
+    }
+    Task<GetCurrentGroupResponse> GetCurrentGroupAsync(std::string gameId, int seasonId,
+                                                       CancellationToken token) override
+    {
+        return Real.GetCurrentGroupAsync(std::move(gameId), seasonId, std::move(token));
+    }
+    Task<GetUserStatusResponse> GetUserStatusAsync(std::string gameId, std::optional<int> seasonId,
+                                                   CancellationToken token) override
+    {
+        return Real.GetUserStatusAsync(std::move(gameId), seasonId, std::move(token));
+    }
+    Task<GetLastPeriodResultResponse> GetLastPeriodResultAsync(std::string gameId, int seasonId,
+                                                               CancellationToken token) override
+    {
+        return Real.GetLastPeriodResultAsync(std::move(gameId), seasonId, std::move(token));
+    }
+    Task<SetResultDisplayedResponse> SetResultDisplayedAsync(std::string gameId, int seasonId,
+                                                             CancellationToken token) override
+    {
+        return Real.SetResultDisplayedAsync(std::move(gameId), seasonId, std::move(token));
+    }
+
+    ILeaderboardService& Real;
+    std::vector<int> Unanswered;
 };
 
 class Launches final : public TestApplication {
@@ -262,6 +326,10 @@ TEST_F(ClientBundle, ANameThatTheServerTookIsTakenEvenIfTheProfileCannotBeReload
     ASSERT_TRUE(Await(Client().SafeGetUserNameAsync()).IsOk());
     Services.Break("/UserProfile/GetUserInfo", StandIn::Fault::Unavailable);
     EXPECT_TRUE(Await(Client().SafeSetUserNameAsync("Zoé")).IsOk());
+    EXPECT_THAT(App.Log.Lines(LogLevel::Warning),
+                Contains(AllOf(StartsWith("[LEADERBOARD_CLIENT_BUNDLE]  [ConcludeProfileChange] The change was "
+                                          "taken, but the profile could not be loaded again: "),
+                               HasSubstr("ServiceUnavailable"))));
 
     const auto refused = Await(Client().SafeSetUserNameAsync("an idiot"));
     ASSERT_TRUE(refused.IsErr());
@@ -271,6 +339,28 @@ TEST_F(ClientBundle, ANameThatTheServerTookIsTakenEvenIfTheProfileCannotBeReload
     const auto name = Await(Client().SafeGetUserNameAsync());
     ASSERT_TRUE(name.IsOk());
     EXPECT_EQ(name.Value(), "Zoé");
+}
+
+TEST_F(ClientBundle, AScoreIsUpdatedOnlyWhenTheCurrentSeasonSaysSo)
+{
+    StandIn::Services& services = ServeInstead({.SeasonCount = 2, .Rivals = 2});
+    const NetworkClients& network = Client().Network();
+    Forgetful leaderboard(network.Leaderboard);
+    ClientBundleService client({network.Authentication, network.Users, leaderboard}, {}, DelegateManager::Instance());
+
+    const auto scored = Await(client.SafeIncreaseScoreAsync(1));
+    ASSERT_TRUE(scored.IsOk());
+    EXPECT_EQ(scored.Value().ScoreStatus, SetScoreStatus::NewGroup);
+    EXPECT_EQ(services.Requests("/Leaderboard/AddScore").size(), 2u);
+
+    leaderboard.Unanswered = {2};
+    EXPECT_TRUE(Await(client.SafeIncreaseScoreAsync(1)).IsOk()) << "the other season's answer is not looked at";
+    leaderboard.Unanswered = {1};
+    const auto unanswered = Await(client.SafeIncreaseScoreAsync(1));
+    ASSERT_TRUE(unanswered.IsErr());
+    EXPECT_EQ(unanswered.Error().Error, GenericError::InnerException);
+    EXPECT_THAT(Describe(unanswered.Error().InnerException),
+                HasSubstr("Score was not updated for individual season 1"));
 }
 
 TEST_F(ClientBundle, TheSeasonListIsCountedDownUntilATimeWouldRunOutOrItIsTenMinutesOld)
