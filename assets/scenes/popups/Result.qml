@@ -395,7 +395,6 @@ ResultPopup {
                     ActionIdButton {
                         button: collectButton
                         actionId: ActionIdEnum.ResultPopupCollectBadge
-                        isSingleUse: true
                     }
                 }
             }
