@@ -168,6 +168,12 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
         EXPECT_EQ(game.IsShown("Result/CollectButton"), isUnlock);
         EXPECT_EQ(game.IsShown("Result/NewGameButton"), !isUnlock);
         if (isUnlock) {
+            // Before the buttons have come, the card is at its shortest.
+            const auto placeOf = [&](const char* item) {
+                const QQuickItem& shown = game.Get(item);
+                return shown.mapRectToScene(shown.boundingRect());
+            };
+            EXPECT_FALSE(placeOf("Result/BadgeName").intersects(placeOf("Result/CollectButton")));
             game.Click("Result/CollectButton");
             game.RunFor(1s);
             EXPECT_EQ(TextOf(game, "Result/Cups"), test.Kind == Kind::Unlock ? "0" : "30");
