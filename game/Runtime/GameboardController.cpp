@@ -323,6 +323,7 @@ void GameboardController::SetCurrentGame(std::unique_ptr<IGame> game)
 {
     currentGame_.reset();
     currentGame_ = std::move(game);
+    ++currentGameSerial_;
 }
 
 Task<> GameboardController::ViewIn(bool isViewIn, const IRack* rack)

@@ -263,6 +263,8 @@ private:
     Pelko::Engine::EngineDataSO currentEngineData_;
     std::unique_ptr<Pelko::Engine::IEngineService> service_;
     std::unique_ptr<IGame> currentGame_;
+    /// Grows with every game made current, so that work begun for one game can tell that it has been replaced.
+    int currentGameSerial_ = 0;
     PlayerIndex playerIndex_ = PlayerIndex::One;
     Elo currentElo_{150};
     Structs::CurrentGameElo currentGameElo_;

@@ -45,6 +45,19 @@ Task<bool> ShowRewardedAd(const char* placement)
 
 } // namespace
 
+RewardedHelps::Turn RewardedHelps::CurrentTurn() const
+{
+    return {c_.currentGameSerial_, UserDataHelper::GetRewindGameState()};
+}
+
+bool RewardedHelps::IsStillTurn(const Turn& bought, const char* placement) const
+{
+    if (c_.currentGame_ && CurrentTurn() == bought)
+        return true;
+    Log::Warning("The reward of {0} came after its turn, and is not given", placement);
+    return false;
+}
+
 bool RewardedHelps::IsRewardedAdAvailable()
 {
     const AdsManager* ads = AdsManager::Instance();
@@ -80,6 +93,9 @@ void RewardedHelps::SuggestWordDisabled()
 
 Task<> RewardedHelps::BringBackLettersAndSuggestWord()
 {
+    // From the tap to the suggestion on the board, the board takes no move: the advertisement's close comes a moment
+    // after its card has gone.
+    const BlockerToken block("SuggestedWord");
     co_await c_.choreographer_->BringBackLetters();
     if (UserDataHelper::GetSuggestionCount() > 0) {
         UserDataHelper::UseSuggestion();
@@ -94,20 +110,16 @@ Task<> RewardedHelps::BringBackLettersAndSuggestWord()
 
 Task<> RewardedHelps::ShowSuggestedWordRewarded()
 {
+    const Turn bought = CurrentTurn();
     bool earned = false;
     {
         const FlagGuard busy(c_.canCreateNewGame_, false);
         earned = co_await ShowRewardedAd(GameboardController::SuggestRewardedKey);
     }
-    if (earned) {
-        AnalyticsManager::Instance().VirtualCurrency(Currency::SuggestedWord, Reason::UseRewarded, -1, 0, false);
-        c_.Spawn(BringBackAndGetSuggestedWord());
-    }
-}
-
-Task<> RewardedHelps::BringBackAndGetSuggestedWord()
-{
-    // Letters laid while the advertisement was closing would stand in the suggestion's way.
+    if (!earned || !IsStillTurn(bought, GameboardController::SuggestRewardedKey))
+        co_return;
+    AnalyticsManager::Instance().VirtualCurrency(Currency::SuggestedWord, Reason::UseRewarded, -1, 0, false);
+    // A letter that was held when the help was bought may have been dropped since, in the suggestion's way.
     co_await c_.choreographer_->BringBackLetters();
     co_await GetSuggestedWord();
 }
@@ -224,7 +236,11 @@ void RewardedHelps::RewindLastMove()
 
 Task<> RewardedHelps::ShowRewindRewarded()
 {
-    if (co_await ShowRewardedAd(GameboardController::RewindRewardedKey)) {
+    // From the tap to the end of the rewind, the board takes no move, as for a rewind from the stock.
+    const BlockerToken block("Rewind");
+    const Turn bought = CurrentTurn();
+    if (co_await ShowRewardedAd(GameboardController::RewindRewardedKey) &&
+        IsStillTurn(bought, GameboardController::RewindRewardedKey)) {
         AnalyticsManager::Instance().VirtualCurrency(Currency::Rewind, Reason::UseRewarded, -1, 0, false);
         co_await Rewind();
     }

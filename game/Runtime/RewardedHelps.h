@@ -36,10 +36,20 @@ public:
     }
 
 private:
+    /// The turn for which a help is bought: the game on the board and the rewind snapshots. An advertisement may end
+    /// after the turn has passed, and its reward then belongs to no turn.
+    struct Turn {
+        int GameSerial = 0;
+        std::pair<std::string, std::string> Snapshots;
+        bool operator==(const Turn&) const = default;
+    };
+    Turn CurrentTurn() const;
+    /// Whether an earned reward still has its turn; says so when it has not.
+    bool IsStillTurn(const Turn& bought, const char* placement) const;
+
     Platform::Task<> BringBackLettersAndSuggestWord();
     Platform::Task<> ShowSuggestedWordRewarded();
     Platform::Task<> GetSuggestedWord();
-    Platform::Task<> BringBackAndGetSuggestedWord();
     Platform::Task<> ShowWordGaugeRewarded();
     Platform::Task<> ActivateAndComputeWordGauge();
     Platform::Task<> ShowRewindRewarded();

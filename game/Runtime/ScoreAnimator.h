@@ -117,8 +117,8 @@ private:
 
     QQuickItem* starsRect_ = nullptr;
     QQuickItem* starsParentRoot_ = nullptr;
-    double scoreTextAnimationDuration_ = 0.6;
-    double starAnimationDuration_ = 0.7;
+    double scoreTextAnimationDuration_ = 1.0;
+    double starAnimationDuration_ = 1.0;
     double changeTextDuration_ = 1.0;
 
     std::deque<ScoreUpdate> queue_;

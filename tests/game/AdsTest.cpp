@@ -1,4 +1,5 @@
 #include "game/Ads/AdsManager.h"
+#include "game/Ads/LocalAdView.h"
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Popups/ResultPopup.h"
 #include "game/Runtime/GameboardController.h"
@@ -217,6 +218,63 @@ TEST(RewardedHelps, GiveTheirHelpWhenWatchedAndNotWhenLeftEarly)
         WaitAtRest(game);
         EXPECT_EQ(UserDataHelper::HasRewindGameState(), !watch);
         EXPECT_EQ(UserDataHelper::GetRewindCount(), 0);
+    }
+}
+
+// The card reports closing half a second after it has gone. Taps on Play in that moment, to arm a pass and confirm
+// it, reach no board: the help lands on the turn it was bought for. A pass that comes through anyway, raised on the
+// action bus past the blocker, makes the help's turn pass: it then does nothing, and the game goes on.
+TEST(RewardedHelps, LandOnTheTurnTheyWereBoughtFor)
+{
+    for (const bool pastTheBlocker : {false, true}) {
+        SCOPED_TRACE(pastTheBlocker ? "a pass raised past the blocker" : "taps on Play");
+        GameApplication game(NoHelpsLeft(), Advertising::Local);
+        game.WaitForView();
+        WaitAtRest(game);
+        Raise(ActionIdEnum::PlayPass);
+        game.RunFor(0.5s);
+        Raise(ActionIdEnum::PlayPass);
+        WaitAtRest(game);
+        ASSERT_TRUE(UserDataHelper::HasRewindGameState());
+        const GameboardController& board = *GameboardController::Instance();
+
+        for (const ActionIdEnum help : {ActionIdEnum::RewindLastMove, ActionIdEnum::SuggestWord}) {
+            const bool isRewind = help == ActionIdEnum::RewindLastMove;
+            SCOPED_TRACE(isRewind ? "rewind" : "suggestion");
+            WaitForRewarded(game);
+            const std::string older = UserDataHelper::GetRewindGameState().first;
+            const int turn = board.CurrentGame()->Turn();
+            const int lettersBefore = BoardLetters(game);
+            Raise(help);
+            game.Expect([&game] { return game.IsShown("AdRewarded/CloseButton"); }, "the rewarded card");
+            game.RunFor(Platform::Seconds(LocalAdView::RewardSeconds + 0.5));
+            game.Click("AdRewarded/CloseButton");
+            for (int tap = 0; tap < 2; ++tap) {
+                if (pastTheBlocker)
+                    Raise(ActionIdEnum::PlayPass);
+                else
+                    game.Tap(HeadlessApplication::CentreOf(game.Get("PlayButton")));
+                game.RunFor(0.15s);
+            }
+            WaitAtRest(game);
+            if (pastTheBlocker) {
+                EXPECT_EQ(board.CurrentGame()->Turn(), turn + 2);
+                EXPECT_TRUE(UserDataHelper::HasRewindGameState());
+                EXPECT_NE(UserDataHelper::GetRewindGameState().first, older);
+            } else if (isRewind) {
+                EXPECT_EQ(board.CurrentGame()->AsBase64(), older);
+                EXPECT_FALSE(UserDataHelper::HasRewindGameState());
+            } else {
+                EXPECT_EQ(board.CurrentGame()->Turn(), turn);
+                EXPECT_GT(BoardLetters(game), lettersBefore);
+                Raise(ActionIdEnum::BringBackLetters);
+                game.Expect([&] { return BoardLetters(game) == lettersBefore && BoardDriver::IsAtRest(game); },
+                            "the letters back");
+            }
+            EXPECT_EQ(UserDataHelper::GetRewindCount() + UserDataHelper::GetSuggestionCount(), 0);
+            const std::optional<std::string> fault = BoardDriver::CompareWithGame(game);
+            EXPECT_FALSE(fault.has_value()) << fault.value_or("");
+        }
     }
 }
 

@@ -168,6 +168,12 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
         EXPECT_EQ(game.IsShown("Result/CollectButton"), isUnlock);
         EXPECT_EQ(game.IsShown("Result/NewGameButton"), !isUnlock);
         if (isUnlock) {
+            // Before the buttons have come, the card is at its shortest.
+            const auto placeOf = [&](const char* item) {
+                const QQuickItem& shown = game.Get(item);
+                return shown.mapRectToScene(shown.boundingRect());
+            };
+            EXPECT_FALSE(placeOf("Result/BadgeName").intersects(placeOf("Result/CollectButton")));
             game.Click("Result/CollectButton");
             game.RunFor(1s);
             EXPECT_EQ(TextOf(game, "Result/Cups"), test.Kind == Kind::Unlock ? "0" : "30");
@@ -220,6 +226,63 @@ TEST(ResultPopup, AWatchedAdvertisementAddsTheCupsOfTheWinAgainAndOneLeftEarlyAd
         }
         EXPECT_EQ(game.IsShown("Result/DoubledLabel"), toTheEnd);
         EXPECT_FALSE(game.IsShown("Result/DoubleCupsButton"));
+        game.Click("Result/NewGameButton");
+        game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+    }
+}
+
+// A new badge takes no tap while it comes in, and each one that shows is collected by one: after the double cups,
+// where the first tap comes while it fades in, and twice in a row on a ladder whose badges take a win each.
+TEST(ResultPopup, EveryNewBadgeIsCollectedOnceItHasComeIn)
+{
+    const auto collect = [](GameApplication& game) {
+        game.Click("Result/CollectButton");
+        game.RunFor(1s);
+        EXPECT_FALSE(game.IsShown("Result/CollectButton"));
+        EXPECT_TRUE(game.IsShown("Result/NewGameButton"));
+    };
+    {
+        SCOPED_TRACE("the double cups unlock the next badge");
+        GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}), Advertising::Local);
+        game.WaitForView();
+        WaitForAdvertising(game, true);
+        game.OpenPopup(Result);
+        game.RunFor(3s);
+        game.Click("Result/DoubleCupsButton");
+        WatchAdvertisement(game, true);
+        const auto collectButton = [&] { return game.FindItem("Result/CollectButton"); };
+        game.Expect([&] { return collectButton() && collectButton()->isVisible(); }, "the new badge");
+        while (collectButton()->opacity() < 1) {
+            game.Tap(HeadlessApplication::CentreOf(*collectButton()));
+            game.RunFor(0.15s);
+        }
+        game.RunFor(1s);
+        EXPECT_TRUE(game.IsShown("Result/CollectButton"));
+        collect(game);
+    }
+    {
+        SCOPED_TRACE("one win a badge");
+        HeadlessOptions options = With({.BadgeIndex = 2, .BadgeProgress = 0});
+        options.Prepare = [prepare = options.Prepare](TestApplication& app) {
+            prepare(app);
+            app.Files.Serve("BadgesList.json",
+                            R"({"ranksCountByType": 2, "stepsCountByRank": 5,
+                                "types": [{"cupsToUnlock": 5, "cupsByWin": 5}]})");
+        };
+        GameApplication game(options, Advertising::Local);
+        game.WaitForView();
+        WaitForAdvertising(game, true);
+        game.OpenPopup(Result);
+        game.RunFor(3s);
+        EXPECT_EQ(ResultPopup::Instance()->CurrentKind(), Kind::Unlock);
+        collect(game);
+        game.Click("Result/DoubleCupsButton");
+        WatchAdvertisement(game, true);
+        game.RunFor(3s);
+        EXPECT_EQ(ResultPopup::Instance()->CurrentKind(), Kind::Unlock);
+        EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), 4);
+        collect(game);
+        EXPECT_TRUE(game.IsShown("Result/DoubledLabel"));
         game.Click("Result/NewGameButton");
         game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
     }

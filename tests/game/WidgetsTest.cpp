@@ -1,5 +1,6 @@
 #include "game/Game.h"
 #include "game/Navigation/Managers/ActionManager.h"
+#include "game/Runtime/ScoreAnimator.h"
 #include "game/UI/ImprovedToggle.h"
 #include "game/UI/RewardedAndCountButtonBehaviour.h"
 #include "game/UI/XorCheckBoxButton.h"
@@ -123,6 +124,27 @@ TEST(SimpleLerpText, CountsBetweenItsValuesWithASignWhenAsked)
     lerp.setProperty("startValue", 2000);
     lerp.setProperty("floatRange", 0);
     EXPECT_EQ(shown(), "+2,000");
+}
+
+// Where its scene sets no times, the score counts for a second and a star flies for one.
+TEST(ScoreAnimator, CountsThePointsForASecondAndFliesAStarForOne)
+{
+    Widgets widgets(R"(Item {
+        Item { id: stars }
+        ScoreAnimator { objectName: "Score"; starsRect: stars; starsParentRoot: stars } })");
+    auto& score = widgets.Find<Runtime::ScoreAnimator>("Score");
+    score.InitializeScore(0);
+    score.InitializeStarCounts(0);
+    EXPECT_TRUE(score.UpdateScore({}, {.Points = 100}, 0, false));
+    auto [landed, flight] = score.GiveStar({}, 1);
+    EXPECT_DOUBLE_EQ(flight, 1);
+    widgets.App.RunFor(0.8s);
+    EXPECT_LT(score.ShownScore(), 100);
+    EXPECT_EQ(score.ShownStars(), 0);
+    widgets.App.RunFor(0.25s);
+    EXPECT_EQ(score.ShownScore(), 100);
+    EXPECT_EQ(score.ShownStars(), 1);
+    widgets.App.Await(std::move(landed));
 }
 
 } // namespace

@@ -18,7 +18,8 @@ Runs the real game without a display.
   soak --seed S --matches N [--chaos] [--language CODE] [--out DIR]
       Plays N matches through pointer events, with helps, passes and popups, and checks after every step that the
       screen shows the engine's game. The seed chooses the language unless --language does. With --chaos it also
-      kills and relaunches the game. A broken invariant exits with 1 and a screenshot in DIR.
+      taps at random, in the moment after an advertisement has gone as well, fails file operations and requests,
+      and kills and relaunches the game. A broken invariant exits with 1 and a screenshot in DIR.
 )";
 
 int Run(std::vector<std::string> arguments)

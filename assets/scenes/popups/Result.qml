@@ -363,21 +363,24 @@ ResultPopup {
                     textId: "popup.result.newBadge"
                     size: Theme.titleSize
                 }
+                // Before the buttons have come the card is at its shortest, and the badge gives way to its name and
+                // the button.
                 BadgePicture {
                     id: unlockGreyed
                     anchors.horizontalCenter: parent.horizontalCenter
                     y: 190
-                    width: 300
+                    width: Math.min(300, parent.height - 520)
                     greyed: true
                 }
                 BadgePicture {
                     id: unlockBadge
                     anchors.centerIn: unlockGreyed
-                    width: 300
+                    width: unlockGreyed.width
                 }
                 Label {
+                    objectName: "BadgeName"
                     x: 60
-                    y: 510
+                    y: unlockGreyed.y + unlockGreyed.height + 20
                     width: parent.width - 120
                     height: 70
                     text: unlockBadge.titleText + " " + unlockBadge.rankText
@@ -395,7 +398,6 @@ ResultPopup {
                     ActionIdButton {
                         button: collectButton
                         actionId: ActionIdEnum.ResultPopupCollectBadge
-                        isSingleUse: true
                     }
                 }
             }

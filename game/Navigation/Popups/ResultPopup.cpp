@@ -6,6 +6,7 @@
 #include "game/UserData/BadgesDataHelper.h"
 #include "game/UserData/UserDataHelper.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/scene/Items.h"
 
 namespace Game {
@@ -107,7 +108,7 @@ Task<> ResultPopup::PlayViewIn(CancellationToken cancellation)
         co_await gaugeProgress_->PlayThenWhenPausedAsync(cancellation);
         if (kind_ == Kind::Unlock || kind_ == Kind::UnlockLast) {
             // The buttons come when the badge is collected.
-            co_await unlockBadgeIn_->PlayThenWhenPausedAsync(cancellation);
+            co_await PlayUnlockBadgeIn(cancellation);
             co_return;
         }
     }
@@ -130,8 +131,17 @@ Task<> ResultPopup::ButtonContinuation(ButtonStates state, CancellationToken can
     return ButtonsTimeline(state).PlayThenWhenPausedAsync(std::move(cancellation));
 }
 
+Task<> ResultPopup::PlayUnlockBadgeIn(CancellationToken cancellation)
+{
+    co_await unlockBadgeIn_->PlayThenWhenPausedAsync(std::move(cancellation));
+    isBadgeToCollect_ = true;
+}
+
 Task<> ResultPopup::CollectBadge()
 {
+    // One collect for each badge that has come in: not before, and not twice.
+    if (!std::exchange(isBadgeToCollect_, false))
+        co_return;
     if (kind_ == Kind::UnlockLast)
         co_await unlockLastOut_->PlayThenWhenPausedAsync();
     else if (kind_ == Kind::Unlock)
@@ -164,9 +174,13 @@ Task<> ResultPopup::DoubleCups()
     // The stored position holds the first win already, and receives the cups of another.
     kind_ = SetupBadgeGaugeAndCommitProgress(true);
     buttonState_ = ButtonStates::RewardedText;
+    // As while the popup opens, nothing takes a press until what comes in has come.
+    const bool wasEnabled = isEnabled();
+    setEnabled(false);
+    const ScopeExit enable([this, wasEnabled] { setEnabled(wasEnabled); });
     co_await gaugeProgress_->PlayThenWhenPausedAsync();
     if (kind_ == Kind::Unlock || kind_ == Kind::UnlockLast)
-        co_await unlockBadgeIn_->PlayThenWhenPausedAsync();
+        co_await PlayUnlockBadgeIn({});
     else
         co_await ButtonContinuation(ButtonStates::RewardedText, {});
 }

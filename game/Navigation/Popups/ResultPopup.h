@@ -59,7 +59,8 @@ public:
     Platform::Task<> Open(int depth, Platform::CancellationToken cancellation) override;
     Platform::Task<> LivingLoop(PopupToken token, Platform::CancellationToken cancellation) override;
 
-    /// Hides an unlocked badge, then shows the buttons. The badge's own button asks for it, through the action bus.
+    /// Hides an unlocked badge, then shows the buttons. The badge's own button asks for it, through the action bus,
+    /// once for each badge that has come in; other asks do nothing.
     Platform::Task<> CollectBadge();
 
     Kind CurrentKind() const { return kind_; }
@@ -72,6 +73,7 @@ private:
     Kind SetupBadgeGaugeAndCommitProgress(bool isWin);
     void SetupBigBadge(const Badge& badge);
     Platform::Task<> PlayViewIn(Platform::CancellationToken cancellation);
+    Platform::Task<> PlayUnlockBadgeIn(Platform::CancellationToken cancellation);
     Playables::PlayableAssetData& ButtonsTimeline(ButtonStates state) const;
     Platform::Task<> ButtonContinuation(ButtonStates state, Platform::CancellationToken cancellation);
     void OnRewardedButton();
@@ -104,6 +106,8 @@ private:
     Playables::PlayableAssetData* viewInData_ = nullptr;
     Kind kind_ = Kind::None;
     ButtonStates buttonState_ = ButtonStates::NewGame;
+    /// A new badge has come in and waits for its collect.
+    bool isBadgeToCollect_ = false;
 };
 
 } // namespace Game

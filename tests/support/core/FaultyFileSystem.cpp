@@ -41,9 +41,20 @@ bool FaultyFileSystem::Exists(const Path& path)
     return DiskFileSystem::Exists(path);
 }
 
+void FaultyFileSystem::Serve(std::string fileName, std::string content)
+{
+    const std::scoped_lock lock(mutex_);
+    served_.insert_or_assign(std::move(fileName), std::move(content));
+}
+
 Bytes FaultyFileSystem::Read(const Path& path)
 {
     Admit(FileOperation::Read, path);
+    {
+        const std::scoped_lock lock(mutex_);
+        if (const auto served = served_.find(path.filename().string()); served != served_.end())
+            return Bytes(served->second.begin(), served->second.end());
+    }
     return DiskFileSystem::Read(path);
 }
 

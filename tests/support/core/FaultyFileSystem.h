@@ -3,6 +3,7 @@
 #include "platform/core/FileSystem.h"
 
 #include <functional>
+#include <map>
 #include <mutex>
 
 namespace Testing {
@@ -32,6 +33,9 @@ public:
     /// How many operations have failed since the rule was set.
     int FailureCount() const;
 
+    /// Reads of any file of this name give `content` instead: a packaged file as another build would ship it.
+    void Serve(std::string fileName, std::string content);
+
     bool Exists(const Platform::Path& path) override;
     Platform::Bytes Read(const Platform::Path& path) override;
     void Write(const Platform::Path& path, Platform::ByteView bytes, Platform::FileAccess access) override;
@@ -48,6 +52,7 @@ private:
     Rule rule_;
     bool stopsAtFailure_ = false;
     int failureCount_ = 0;
+    std::map<std::string, std::string, std::less<>> served_;
 };
 
 } // namespace Testing

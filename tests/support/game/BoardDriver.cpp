@@ -118,6 +118,9 @@ void BoardDriver::Watch()
             std::fprintf(stderr, "error: %s\n", line.c_str());
         if (line.find("[Qt]") != std::string::npos)
             Fail("a warning of the scene: " + line);
+        // A burst of taps may ask for two popins at once: the second is refused, and says so.
+        if (now <= burstUntil_ && line.find("when currentPopinData exists") != std::string::npos)
+            continue;
         if (now > excusedUntil_ && line.find("Injected fault") == std::string::npos)
             Fail("an error that no fault explains: " + line);
     }
@@ -369,8 +372,36 @@ void BoardDriver::AnswerAdvertisement()
     const QString button =
         ad->objectName() == "AdConsent" ? "AdConsent/AcceptButton" : ad->objectName() + "/CloseButton";
     game_.Click(button);
+    if (options_.Chaos && random_.Next(2) == 0)
+        TapWhileAdvertisementCloses();
     // What the advertisement paid for starts a little after it has gone.
     game_.RunFor(1.5s);
+}
+
+void BoardDriver::TapWhileAdvertisementCloses()
+{
+    static constexpr std::array Controls{"PlayButton",         "ShuffleButton",       "SuggestButton/Button",
+                                         "GaugeButton/Button", "RewindButton/Button", "NewGameButton"};
+    const Platform::UtcTime end = game_.Clock.UtcNow() + 450ms;
+    while (game_.Clock.UtcNow() < end) {
+        const int choice = random_.Next(4);
+        const char* control =
+            choice < 2 ? Controls[0] : Controls.at(1 + random_.Next(static_cast<int>(Controls.size()) - 1));
+        const QQuickItem* item = choice == 3 ? nullptr : game_.FindItem(control);
+        const QPointF at =
+            item ? HeadlessApplication::CentreOf(*item)
+                 : QPointF(random_.NextDouble() * windowSize_.width(), random_.NextDouble() * windowSize_.height());
+        if (std::getenv("PELKO_TRACE"))
+            std::fprintf(stderr, "tap as the advertisement closes: %s\n", item ? control : "anywhere");
+        game_.Tap(at);
+        if (choice == 0) {
+            game_.RunFor(Platform::Seconds(0.05 + random_.NextDouble() * 0.15));
+            game_.Tap(at);
+        }
+        game_.RunFor(Platform::Seconds(random_.NextDouble() * 0.15));
+    }
+    burstUntil_ = game_.Clock.UtcNow() + 10s;
+    Watch();
 }
 
 bool BoardDriver::TapHelp(const char* button)

@@ -66,6 +66,9 @@ private:
     void AnswerPopup();
     /// Closes the advertisement or the consent form in front, once it lets itself be closed.
     void AnswerAdvertisement();
+    /// Taps on in the half second after an advertisement has gone, before it reports its close: on Play twice, to
+    /// arm a pass and confirm it, on the other controls of the turn, or anywhere.
+    void TapWhileAdvertisementCloses();
     /// A help button, when it takes a tap; tells whether it did.
     bool TapHelp(const char* button);
     void DragLetter(int slot, int x, int y);
@@ -82,10 +85,12 @@ private:
     Game::PopupEntityId lastPopup_ = Game::PopupEntityId::None;
     int popupRepeats_ = 0;
 
-    // What `Watch` knows: the error lines already judged, until when errors are excused by a fault that struck, the
-    // faults armed but not yet struck, and since when input has been blocked.
+    // What `Watch` knows: the error lines already judged, until when errors are excused by a fault that struck or by a
+    // burst of taps, the faults armed but not yet struck, and since when input has been blocked.
     std::size_t errorsSeen_ = 0;
     Platform::UtcTime excusedUntil_{};
+    /// Until when the taps after an advertisement may still be answered.
+    Platform::UtcTime burstUntil_{};
     bool fileFaultArmed_ = false;
     int requestsToDrop_ = 0;
     int droppedRequests_ = 0;
