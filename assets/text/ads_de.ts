@@ -44,7 +44,7 @@
         <translation>Zwischen den Partien zeigt Pelko Tipps an, wo sonst Werbung wäre. Dürfen sie nach deiner Spielweise ausgewählt werden?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
+        <source>Your answer stays on this device. You can change it in the options.</source>
         <translation>Nichts verlässt dieses Gerät. Du kannst deine Wahl in den Optionen ändern.</translation>
     </message>
     <message id="ads.consent.accept">
@@ -100,7 +100,7 @@
         <translation>eine gestohlene Reihe kann zurückerobert werden</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
+        <source>win games to earn cups and new badges</source>
         <translation>gewinne Partien für Pokale und neue Abzeichen</translation>
     </message>
 </context>

@@ -44,7 +44,7 @@
         <translation>Entre partidas, Pelko muestra consejos donde irían los anuncios. ¿Pueden elegirse según tu forma de jugar?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
+        <source>Your answer stays on this device. You can change it in the options.</source>
         <translation>Nada sale de este dispositivo. Puedes cambiar tu elección en las opciones.</translation>
     </message>
     <message id="ads.consent.accept">
@@ -100,7 +100,7 @@
         <translation>una fila robada puede recuperarse: protégela</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
+        <source>win games to earn cups and new badges</source>
         <translation>gana partidas para conseguir copas y subir de insignia</translation>
     </message>
 </context>

@@ -44,7 +44,7 @@
         <translation>Entre les parties, Pelko affiche des astuces à la place des publicités. Peuvent-elles être choisies selon votre façon de jouer ?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
+        <source>Your answer stays on this device. You can change it in the options.</source>
         <translation>Rien ne quitte cet appareil. Vous pouvez changer d'avis dans les options.</translation>
     </message>
     <message id="ads.consent.accept">
@@ -100,7 +100,7 @@
         <translation>une série volée peut être reprise : protégez-la</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
+        <source>win games to earn cups and new badges</source>
         <translation>gagnez des parties pour des coupes et de nouveaux badges</translation>
     </message>
 </context>

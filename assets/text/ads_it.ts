@@ -44,7 +44,7 @@
         <translation>Tra una partita e l'altra, Pelko mostra consigli al posto della pubblicità. Possono essere scelti in base a come giochi?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
+        <source>Your answer stays on this device. You can change it in the options.</source>
         <translation>Nulla lascia questo dispositivo. Puoi cambiare scelta nelle opzioni.</translation>
     </message>
     <message id="ads.consent.accept">
@@ -100,7 +100,7 @@
         <translation>una serie rubata può essere ripresa: proteggila</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
+        <source>win games to earn cups and new badges</source>
         <translation>vinci partite per ottenere coppe e nuovi distintivi</translation>
     </message>
 </context>

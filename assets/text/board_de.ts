@@ -56,7 +56,7 @@
         <translation>Tippe noch einmal, um zu passen</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
+        <source>Winning move!</source>
         <translation>Sieg!</translation>
     </message>
     <message id="board.engineFailed">

@@ -56,7 +56,7 @@
         <translation>Toca otra vez para pasar el turno</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
+        <source>Winning move!</source>
         <translation>¡Gana!</translation>
     </message>
     <message id="board.engineFailed">

@@ -56,7 +56,7 @@
         <translation>Touche encore pour passer ton tour</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
+        <source>Winning move!</source>
         <translation>Gagné !</translation>
     </message>
     <message id="board.engineFailed">

@@ -56,7 +56,7 @@
         <translation>Tocca di nuovo per passare il turno</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
+        <source>Winning move!</source>
         <translation>Vinci!</translation>
     </message>
     <message id="board.engineFailed">

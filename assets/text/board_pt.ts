@@ -56,7 +56,7 @@
         <translation>Toque de novo para passar a vez</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
+        <source>Winning move!</source>
         <translation>Vitória!</translation>
     </message>
     <message id="board.engineFailed">

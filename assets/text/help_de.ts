@@ -36,7 +36,7 @@
         <translation>Erreiche den Wirbel</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
         <translation>Lege einen Buchstaben auf einen Wirbel, und deine Sterne werden zu Punkten. Dann verlieren beide Seiten ihre Sterne, und Brett und Bank beginnen neu. Wer zuerst 25 Punkte hat, gewinnt.</translation>
     </message>
     <message id="help.pass.title">
@@ -44,7 +44,7 @@
         <translation>Passe</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
         <translation>Kein Wort in Sicht? Passe. Gezählt werden die Pässe in Folge, von beiden Seiten: Der erste ändert nichts, der zweite bringt eine neue Bank, der dritte leert auch das Brett.</translation>
     </message>
     <message id="help.helps.title">

@@ -36,7 +36,7 @@
         <translation>Alcanza el vórtice</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
         <translation>Coloca una letra en un vórtice y tus estrellas se convierten en puntos. Después ambos pierden sus estrellas, y el tablero y el atril empiezan de nuevo. Gana quien llegue antes a 25 puntos.</translation>
     </message>
     <message id="help.pass.title">
@@ -44,7 +44,7 @@
         <translation>Pasa</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
         <translation>¿Ninguna palabra a la vista? Pasa. Contando los pases seguidos, de ambos lados: el primero no cambia nada, el segundo da un atril nuevo, el tercero también vacía el tablero.</translation>
     </message>
     <message id="help.helps.title">

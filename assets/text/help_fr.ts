@@ -36,7 +36,7 @@
         <translation>Atteignez le vortex</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
         <translation>Posez une lettre sur un vortex et vos étoiles deviennent des points. Puis les deux camps perdent leurs étoiles, et le plateau comme le chevalet repartent de zéro. Le premier à 25 points gagne.</translation>
     </message>
     <message id="help.pass.title">
@@ -44,7 +44,7 @@
         <translation>Passez</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
         <translation>Aucun mot en vue ? Passez. En comptant les passes à la suite, des deux camps : la première ne change rien, la deuxième tire un nouveau chevalet, la troisième vide aussi le plateau.</translation>
     </message>
     <message id="help.helps.title">

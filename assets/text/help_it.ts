@@ -36,7 +36,7 @@
         <translation>Raggiungi il vortice</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
         <translation>Posa una lettera su un vortice e le tue stelle diventano punti. Poi entrambi perdono le stelle, e tabellone e leggio ripartono da capo. Vince chi arriva prima a 25 punti.</translation>
     </message>
     <message id="help.pass.title">
@@ -44,7 +44,7 @@
         <translation>Passa</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
         <translation>Nessuna parola in vista? Passa. Contando i passaggi di seguito, di entrambi: il primo non cambia nulla, il secondo dà un nuovo leggio, il terzo svuota anche il tabellone.</translation>
     </message>
     <message id="help.helps.title">

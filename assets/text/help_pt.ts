@@ -36,7 +36,7 @@
         <translation>Alcance o vórtice</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
         <translation>Coloque uma letra num vórtice e as suas estrelas tornam-se pontos. Depois os dois lados perdem as estrelas, e o tabuleiro e o suporte recomeçam. Ganha quem chegar primeiro aos 25 pontos.</translation>
     </message>
     <message id="help.pass.title">
@@ -44,7 +44,7 @@
         <translation>Passe a vez</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
         <translation>Nenhuma palavra à vista? Passe a vez. Contando as passagens seguidas, de ambos os lados: a primeira não muda nada, a segunda dá um suporte novo, a terceira também limpa o tabuleiro.</translation>
     </message>
     <message id="help.helps.title">

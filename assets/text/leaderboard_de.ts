@@ -12,7 +12,7 @@
         <translation>Rangliste</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
+        <source>{0} d {1} h left</source>
         <translation>Noch {0} Tage {1} Stunden</translation>
     </message>
     <message id="leaderboard.timer.hours">
@@ -20,11 +20,11 @@
         <translation>Noch {0} Std. {1} Min.</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
+        <source>{0}:{1} left</source>
         <translation>Noch {0} Min. {1} Sek.</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
+        <source>This season is over</source>
         <translation>Diese Runde ist vorbei</translation>
     </message>
     <message id="leaderboard.button.days">
@@ -52,11 +52,11 @@
         <translation>Die Rangliste wird gerade gewartet. Sie ist bald wieder da.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
+        <source>This season is over. A new one starts soon.</source>
         <translation>Diese Runde ist vorbei. Bald beginnt eine neue.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
+        <source>A new season!</source>
         <translation>Neue Runde!</translation>
     </message>
     <message id="leaderboard.started.text">
@@ -80,7 +80,7 @@
         <translation>Weiter</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
         <translation>Am Ende der Runde gewinnen die ersten drei der Gruppe einen Pokal in Gold, Silber oder Bronze.</translation>
     </message>
     <message id="leaderboard.help.trophies">
@@ -96,7 +96,7 @@
         <translation>Dein Name</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
+        <source>Use 3 to 15 characters.</source>
         <translation>Dein Name hat 3 bis 15 Zeichen.</translation>
     </message>
     <message id="leaderboard.name.validated">

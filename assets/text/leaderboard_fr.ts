@@ -12,7 +12,7 @@
         <translation>Classement</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
+        <source>{0} d {1} h left</source>
         <translation>Encore {0} jours {1} heures</translation>
     </message>
     <message id="leaderboard.timer.hours">
@@ -20,11 +20,11 @@
         <translation>Encore {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
+        <source>{0}:{1} left</source>
         <translation>Encore {0} min {1} s</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
+        <source>This season is over</source>
         <translation>Cette manche est terminée</translation>
     </message>
     <message id="leaderboard.button.days">
@@ -52,11 +52,11 @@
         <translation>Le classement est en maintenance. Il revient bientôt.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
+        <source>This season is over. A new one starts soon.</source>
         <translation>Cette manche est terminée. Une nouvelle commence bientôt.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
+        <source>A new season!</source>
         <translation>Nouvelle manche !</translation>
     </message>
     <message id="leaderboard.started.text">
@@ -80,7 +80,7 @@
         <translation>Suivant</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
         <translation>À la fin de la manche, les trois premiers du groupe gagnent un trophée d'or, d'argent ou de bronze.</translation>
     </message>
     <message id="leaderboard.help.trophies">
@@ -96,7 +96,7 @@
         <translation>Votre nom</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
+        <source>Use 3 to 15 characters.</source>
         <translation>Votre nom compte de 3 à 15 caractères.</translation>
     </message>
     <message id="leaderboard.name.validated">

@@ -12,7 +12,7 @@
         <translation>Classifica</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
+        <source>{0} d {1} h left</source>
         <translation>Ancora {0} giorni {1} ore</translation>
     </message>
     <message id="leaderboard.timer.hours">
@@ -20,11 +20,11 @@
         <translation>Ancora {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
+        <source>{0}:{1} left</source>
         <translation>Ancora {0} min {1} s</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
+        <source>This season is over</source>
         <translation>Questo turno è finito</translation>
     </message>
     <message id="leaderboard.button.days">
@@ -52,11 +52,11 @@
         <translation>La classifica è in manutenzione. Tornerà presto.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
+        <source>This season is over. A new one starts soon.</source>
         <translation>Questo turno è finito. Presto ne inizia uno nuovo.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
+        <source>A new season!</source>
         <translation>Nuovo turno!</translation>
     </message>
     <message id="leaderboard.started.text">
@@ -80,7 +80,7 @@
         <translation>Avanti</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
         <translation>Alla fine del turno, i primi tre del gruppo vincono un trofeo d'oro, d'argento o di bronzo.</translation>
     </message>
     <message id="leaderboard.help.trophies">
@@ -96,7 +96,7 @@
         <translation>Il tuo nome</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
+        <source>Use 3 to 15 characters.</source>
         <translation>Il tuo nome ha da 3 a 15 caratteri.</translation>
     </message>
     <message id="leaderboard.name.validated">

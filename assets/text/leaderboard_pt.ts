@@ -12,7 +12,7 @@
         <translation>Classificação</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
+        <source>{0} d {1} h left</source>
         <translation>Faltam {0} dias {1} horas</translation>
     </message>
     <message id="leaderboard.timer.hours">
@@ -20,11 +20,11 @@
         <translation>Faltam {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
+        <source>{0}:{1} left</source>
         <translation>Faltam {0} min {1} s</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
+        <source>This season is over</source>
         <translation>Esta rodada terminou</translation>
     </message>
     <message id="leaderboard.button.days">
@@ -52,11 +52,11 @@
         <translation>A classificação está em manutenção. Ela volta em breve.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
+        <source>This season is over. A new one starts soon.</source>
         <translation>Esta rodada terminou. Uma nova começa em breve.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
+        <source>A new season!</source>
         <translation>Nova rodada!</translation>
     </message>
     <message id="leaderboard.started.text">
@@ -80,7 +80,7 @@
         <translation>Próximo</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
         <translation>No fim da rodada, os três primeiros do grupo ganham um troféu de ouro, prata ou bronze.</translation>
     </message>
     <message id="leaderboard.help.trophies">
@@ -96,7 +96,7 @@
         <translation>Seu nome</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
+        <source>Use 3 to 15 characters.</source>
         <translation>Seu nome tem de 3 a 15 caracteres.</translation>
     </message>
     <message id="leaderboard.name.validated">

@@ -8,7 +8,7 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
+        <source>Your rival is waiting for your next word. Come and play!</source>
         <translation>Dein Gegner wartet auf sein nächstes Wort. Komm spielen!</translation>
     </message>
     <message id="notifications.incentive.steal">
@@ -20,7 +20,7 @@
         <translation>Die Sterne leuchten auf dem Brett. Sammle sie vor deinem Gegner!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
+        <source>A new season begins</source>
         <translation>Eine neue Runde beginnt</translation>
     </message>
     <message id="notifications.leaderboard.start">

@@ -8,7 +8,7 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
+        <source>Your rival is waiting for your next word. Come and play!</source>
         <translation>Tu rival espera su próxima palabra. ¡Ven a jugar!</translation>
     </message>
     <message id="notifications.incentive.steal">
@@ -20,7 +20,7 @@
         <translation>Las estrellas brillan en el tablero. ¡Reúnelas antes que tu rival!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
+        <source>A new season begins</source>
         <translation>Empieza un nuevo periodo</translation>
     </message>
     <message id="notifications.leaderboard.start">

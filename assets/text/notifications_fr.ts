@@ -8,7 +8,7 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
+        <source>Your rival is waiting for your next word. Come and play!</source>
         <translation>Votre rival attend son prochain mot. Venez jouer !</translation>
     </message>
     <message id="notifications.incentive.steal">
@@ -20,7 +20,7 @@
         <translation>Les étoiles brillent sur le plateau. Récoltez-les avant votre rival !</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
+        <source>A new season begins</source>
         <translation>Une nouvelle période commence</translation>
     </message>
     <message id="notifications.leaderboard.start">

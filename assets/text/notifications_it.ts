@@ -8,7 +8,7 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
+        <source>Your rival is waiting for your next word. Come and play!</source>
         <translation>Il tuo rivale aspetta la prossima parola. Vieni a giocare!</translation>
     </message>
     <message id="notifications.incentive.steal">
@@ -20,7 +20,7 @@
         <translation>Le stelle brillano sul tabellone. Raccoglile prima del tuo rivale!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
+        <source>A new season begins</source>
         <translation>Inizia un nuovo periodo</translation>
     </message>
     <message id="notifications.leaderboard.start">

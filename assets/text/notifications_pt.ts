@@ -8,7 +8,7 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
+        <source>Your rival is waiting for your next word. Come and play!</source>
         <translation>O seu rival está à espera da próxima palavra. Venha jogar!</translation>
     </message>
     <message id="notifications.incentive.steal">
@@ -20,7 +20,7 @@
         <translation>As estrelas brilham no tabuleiro. Junte-as antes do seu rival!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
+        <source>A new season begins</source>
         <translation>Começa um novo período</translation>
     </message>
     <message id="notifications.leaderboard.start">

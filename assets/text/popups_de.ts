@@ -72,7 +72,7 @@
         <translation>Wirbel!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Ein Wort auf einem Wirbelfeld macht die Sterne dessen, der es legt, zu Punkten. Dann verlieren beide ihre Sterne, und Brett und Beutel beginnen von vorn.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -148,7 +148,7 @@
         <translation>Einsammeln</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
         <translation>Jeder Sieg bringt Pokale. Sammle sie, um Abzeichen aufzusteigen.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
@@ -176,7 +176,7 @@
         <translation>Jetzt</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
+        <source>After the video</source>
         <translation>Danach</translation>
     </message>
     <message id="popup.wins">

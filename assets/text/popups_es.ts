@@ -72,7 +72,7 @@
         <translation>¡Vórtice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Una palabra en una casilla de vórtice convierte en puntos las estrellas de quien la juega. Luego ambos pierden sus estrellas, y el tablero y la bolsa empiezan de nuevo.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -148,7 +148,7 @@
         <translation>Recoger</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
         <translation>Cada victoria da copas. Reúnelas para subir de insignia.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
@@ -176,7 +176,7 @@
         <translation>Ahora</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
+        <source>After the video</source>
         <translation>Después</translation>
     </message>
     <message id="popup.wins">

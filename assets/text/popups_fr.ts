@@ -72,7 +72,7 @@
         <translation>Vortex !</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Un mot sur une case vortex change les étoiles de son auteur en points. Puis chacun perd ses étoiles, et le plateau et le sac repartent de zéro.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -148,7 +148,7 @@
         <translation>Récupérer</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
         <translation>Chaque victoire rapporte des coupes. Gagnez-en pour monter en badge.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
@@ -176,7 +176,7 @@
         <translation>Maintenant</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
+        <source>After the video</source>
         <translation>Après</translation>
     </message>
     <message id="popup.wins">

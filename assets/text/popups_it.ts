@@ -72,7 +72,7 @@
         <translation>Vortice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Una parola su una casella vortice trasforma in punti le stelle di chi la gioca. Poi entrambi perdono le stelle, e tabellone e sacchetto ricominciano.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -148,7 +148,7 @@
         <translation>Ritira</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
         <translation>Ogni vittoria fa guadagnare coppe. Raccoglile per salire di distintivo.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
@@ -176,7 +176,7 @@
         <translation>Ora</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
+        <source>After the video</source>
         <translation>Dopo</translation>
     </message>
     <message id="popup.wins">

@@ -72,7 +72,7 @@
         <translation>Vórtice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Uma palavra numa casa de vórtice transforma em pontos as estrelas de quem a jogou. Depois os dois perdem as estrelas, e o tabuleiro e o saco recomeçam.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -148,7 +148,7 @@
         <translation>Pegar</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
         <translation>Cada vitória rende taças. Junte-as para subir de insígnia.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
@@ -176,7 +176,7 @@
         <translation>Agora</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
+        <source>After the video</source>
         <translation>Depois</translation>
     </message>
     <message id="popup.wins">

@@ -36,11 +36,11 @@
         <translation>Gut geklaut!</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
         <translation><numerusform>Du hast {1} Buchstaben samt Punkt geklaut. Dein Stand ist jetzt {0}.</numerusform><numerusform>Du hast {1} Buchstaben samt Punkten geklaut. Dein Stand ist jetzt {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
         <translation>Du hast {1} Buchstaben samt Punkten geklaut. Dein Stand ist jetzt {0}.</translation>
     </message>
     <message id="popin.gauge.title">
@@ -60,11 +60,11 @@
         <translation>Mit diesen Buchstaben gibt es keinen Vorschlag. Du kannst passen.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
+        <source>No suggestions left</source>
         <translation>Keine Tipps mehr</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
+        <source>No video is ready to earn more. Please try again later.</source>
         <translation>Gerade gibt es kein Video für einen weiteren. Versuch es später wieder.</translation>
     </message>
     <message id="popin.nice">
@@ -117,7 +117,7 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Bilde Wörter aus den Buchstaben der Ablage.
 Lege an die Buchstaben des Computers an, um sie zu klauen.

@@ -36,11 +36,11 @@
         <translation>Bien volé !</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
         <translation><numerusform>Vous avez volé {1} lettre, et son point. Votre score passe à {0}.</numerusform><numerusform>Vous avez volé {1} lettres, et leurs points. Votre score passe à {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
         <translation>Vous avez volé {1} lettres, et leurs points. Votre score passe à {0}.</translation>
     </message>
     <message id="popin.gauge.title">
@@ -60,11 +60,11 @@
         <translation>Rien à suggérer avec ces lettres. Vous pouvez passer.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
+        <source>No suggestions left</source>
         <translation>Plus d’indices</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
+        <source>No video is ready to earn more. Please try again later.</source>
         <translation>Aucune vidéo n’est prête pour en gagner un. Réessayez plus tard.</translation>
     </message>
     <message id="popin.nice">
@@ -117,7 +117,7 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Formez des mots avec les lettres du chevalet.
 Touchez les lettres de l’ordinateur pour les voler.

@@ -36,11 +36,11 @@
         <translation>Belo roubo!</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
         <translation><numerusform>Você roubou {1} letra e o ponto dela. Seu placar agora é {0}.</numerusform><numerusform>Você roubou {1} letras e os pontos delas. Seu placar agora é {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
         <translation>Você roubou {1} letras e os pontos delas. Seu placar agora é {0}.</translation>
     </message>
     <message id="popin.gauge.title">
@@ -60,11 +60,11 @@
         <translation>Não há sugestão com estas letras. Você pode passar.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
+        <source>No suggestions left</source>
         <translation>Sem dicas</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
+        <source>No video is ready to earn more. Please try again later.</source>
         <translation>Nenhum vídeo está pronto para ganhar outra. Tente mais tarde.</translation>
     </message>
     <message id="popin.nice">
@@ -117,7 +117,7 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Forme palavras com as letras do suporte.
 Encoste nas letras do computador para roubá-las.

@@ -12,7 +12,7 @@
         <translation>Noch keine Trophäe</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
         <translation>Beende eine Ranglistenperiode unter den Besten deiner Gruppe und gewinne Gold, Silber oder Bronze.</translation>
     </message>
     <message id="trophies.name">

@@ -12,7 +12,7 @@
         <translation>Aún no hay trofeos</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
         <translation>Termina un periodo de la clasificación entre los mejores de tu grupo para ganar oro, plata o bronce.</translation>
     </message>
     <message id="trophies.name">

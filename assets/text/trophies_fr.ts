@@ -12,7 +12,7 @@
         <translation>Pas encore de trophée</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
         <translation>Terminez une période du classement parmi les meilleurs de votre groupe pour gagner l’or, l’argent ou le bronze.</translation>
     </message>
     <message id="trophies.name">

@@ -12,7 +12,7 @@
         <translation>Ancora nessun trofeo</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
         <translation>Chiudi un periodo della classifica tra i migliori del tuo gruppo per vincere oro, argento o bronzo.</translation>
     </message>
     <message id="trophies.name">

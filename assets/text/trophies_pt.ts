@@ -12,7 +12,7 @@
         <translation>Ainda sem troféus</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
         <translation>Termine um período da classificação entre os melhores do seu grupo para ganhar ouro, prata ou bronze.</translation>
     </message>
     <message id="trophies.name">
