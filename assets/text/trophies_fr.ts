@@ -13,7 +13,7 @@
     </message>
     <message id="trophies.emptyHint">
         <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
-        <translation>Terminez une période du classement parmi les meilleurs de votre groupe pour gagner l’or, l’argent ou le bronze.</translation>
+        <translation>Terminez une saison du classement parmi les meilleurs de votre groupe pour gagner l’or, l’argent ou le bronze.</translation>
     </message>
     <message id="trophies.name">
         <source>From {0}</source>
@@ -25,7 +25,7 @@
     </message>
     <message id="trophies.new">
         <source>New trophy!</source>
-        <translation>Nouveau trophée !</translation>
+        <translation>Nouveau trophée !</translation>
     </message>
 </context>
 </TS>
