@@ -21,7 +21,7 @@
     </message>
     <message id="board.yourTurn">
         <source>Your turn: drag letters onto the board</source>
-        <translation>Du bist dran: zieh Buchstaben aufs Brett</translation>
+        <translation>Du bist dran: Zieh Buchstaben aufs Brett</translation>
     </message>
     <message id="board.aiTurn">
         <source>Your opponent is thinking…</source>

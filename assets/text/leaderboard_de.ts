@@ -13,7 +13,7 @@
     </message>
     <message id="leaderboard.timer.days">
         <source>{0} d {1} h left</source>
-        <translation>Noch {0} Tage {1} Stunden</translation>
+        <translation>Noch {0} T. {1} Std.</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
@@ -21,11 +21,11 @@
     </message>
     <message id="leaderboard.timer.minutes">
         <source>{0}:{1} left</source>
-        <translation>Noch {0} Min. {1} Sek.</translation>
+        <translation>Noch {0}:{1}</translation>
     </message>
     <message id="leaderboard.timer.ended">
         <source>This season is over</source>
-        <translation>Diese Runde ist vorbei</translation>
+        <translation>Diese Saison ist vorbei</translation>
     </message>
     <message id="leaderboard.button.days">
         <source>{0}d {1}h</source>
@@ -53,15 +53,15 @@
     </message>
     <message id="leaderboard.error.noMoreResult">
         <source>This season is over. A new one starts soon.</source>
-        <translation>Diese Runde ist vorbei. Bald beginnt eine neue.</translation>
+        <translation>Diese Saison ist vorbei. Bald beginnt eine neue.</translation>
     </message>
     <message id="leaderboard.started.title">
         <source>A new season!</source>
-        <translation>Neue Runde!</translation>
+        <translation>Neue Saison!</translation>
     </message>
     <message id="leaderboard.started.text">
         <source>Every win counts: climb to the top three of your group to win a trophy.</source>
-        <translation>Jeder Sieg zählt: Komm unter die ersten drei deiner Gruppe und gewinne einen Pokal.</translation>
+        <translation>Jeder Sieg zählt: Komm unter die ersten drei deiner Gruppe und gewinne eine Trophäe.</translation>
     </message>
     <message id="leaderboard.started.ok">
         <source>Let's go</source>
@@ -81,11 +81,11 @@
     </message>
     <message id="leaderboard.help.text">
         <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
-        <translation>Am Ende der Runde gewinnen die ersten drei der Gruppe einen Pokal in Gold, Silber oder Bronze.</translation>
+        <translation>Am Ende der Saison gewinnen die ersten drei der Gruppe eine Trophäe in Gold, Silber oder Bronze.</translation>
     </message>
     <message id="leaderboard.help.trophies">
         <source>Your trophies wait for you in the trophy room.</source>
-        <translation>Deine Pokale warten im Pokalzimmer auf dich.</translation>
+        <translation>Deine Trophäen warten in der Trophäensammlung auf dich.</translation>
     </message>
     <message id="leaderboard.help.done">
         <source>Choose my name</source>
@@ -97,7 +97,7 @@
     </message>
     <message id="leaderboard.name.length">
         <source>Use 3 to 15 characters.</source>
-        <translation>Dein Name hat 3 bis 15 Zeichen.</translation>
+        <translation>Verwende 3 bis 15 Zeichen.</translation>
     </message>
     <message id="leaderboard.name.validated">
         <source>Your new name is saved.</source>
