@@ -25,7 +25,7 @@
     </message>
     <message id="board.aiTurn">
         <source>Your opponent is thinking…</source>
-        <translation>L'avversario sta pensando…</translation>
+        <translation>L’avversario sta pensando…</translation>
     </message>
     <message id="board.wordScore">
         <source>This word scores {0} points</source>
@@ -57,7 +57,7 @@
     </message>
     <message id="board.victory">
         <source>Winning move!</source>
-        <translation>Vinci!</translation>
+        <translation>Vittoria!</translation>
     </message>
     <message id="board.engineFailed">
         <source>The words of this language could not be read. Please reinstall the game.</source>

@@ -65,7 +65,7 @@
     </message>
     <message id="popin.noAd">
         <source>No video is ready to earn more. Please try again later.</source>
-        <translation>Nessun video è pronto per averne un altro. Riprova più tardi.</translation>
+        <translation>Nessun video è pronto per averne altri. Riprova più tardi.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
@@ -120,7 +120,7 @@
 Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Componi parole con le lettere del leggio.
-Tocca le lettere del computer per rubarle.
+Posa lettere accanto a quelle del computer per rubarle.
 Vince chi arriva prima a 25 punti.</translation>
     </message>
     <message id="options.title">

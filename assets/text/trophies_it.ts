@@ -13,7 +13,7 @@
     </message>
     <message id="trophies.emptyHint">
         <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
-        <translation>Chiudi un periodo della classifica tra i migliori del tuo gruppo per vincere oro, argento o bronzo.</translation>
+        <translation>Chiudi una stagione della classifica tra i migliori del tuo gruppo per vincere oro, argento o bronzo.</translation>
     </message>
     <message id="trophies.name">
         <source>From {0}</source>
