@@ -45,7 +45,7 @@
     </message>
     <message id="ads.consent.later">
         <source>Your answer stays on this device. You can change it in the options.</source>
-        <translation>Nada sai deste aparelho. Você pode mudar sua escolha nas opções.</translation>
+        <translation>Sua resposta fica neste aparelho. Você pode mudá-la nas opções.</translation>
     </message>
     <message id="ads.consent.accept">
         <source>Accept</source>
@@ -101,7 +101,7 @@
     </message>
     <message id="ads.tip.11">
         <source>win games to earn cups and new badges</source>
-        <translation>vença partidas para ganhar taças e subir nas insígnias</translation>
+        <translation>vença partidas para ganhar taças e subir de insígnia</translation>
     </message>
 </context>
 </TS>

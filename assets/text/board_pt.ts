@@ -45,7 +45,7 @@
     </message>
     <message id="board.invalidAlignment">
         <source>Place letters in one row or one column</source>
-        <translation>Coloque as letras numa linha ou coluna</translation>
+        <translation>Coloque as letras em uma linha ou coluna</translation>
     </message>
     <message id="board.invalidWord">
         <source>“{0}” is not a word</source>

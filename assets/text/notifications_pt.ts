@@ -9,7 +9,7 @@
     </message>
     <message id="notifications.incentive.comeBack">
         <source>Your rival is waiting for your next word. Come and play!</source>
-        <translation>O seu rival está à espera da próxima palavra. Venha jogar!</translation>
+        <translation>Seu rival está esperando sua próxima palavra. Venha jogar!</translation>
     </message>
     <message id="notifications.incentive.steal">
         <source>A few letters to steal, a vortex to reach: a quick duel?</source>
@@ -21,11 +21,11 @@
     </message>
     <message id="notifications.leaderboard.title">
         <source>A new season begins</source>
-        <translation>Começa um novo período</translation>
+        <translation>Começa uma nova temporada</translation>
     </message>
     <message id="notifications.leaderboard.start">
         <source>The leaderboard starts afresh: win games to climb your group.</source>
-        <translation>A classificação recomeça: ganhe jogos para subir no seu grupo.</translation>
+        <translation>A classificação recomeça: ganhe partidas para subir no seu grupo.</translation>
     </message>
     <message id="notifications.leaderboard.trophy">
         <source>A trophy awaits the best of your group. Will it be yours?</source>
