@@ -57,7 +57,7 @@
     </message>
     <message id="board.victory">
         <source>Winning move!</source>
-        <translation>¡Gana!</translation>
+        <translation>¡Victoria!</translation>
     </message>
     <message id="board.engineFailed">
         <source>The words of this language could not be read. Please reinstall the game.</source>

@@ -9,7 +9,7 @@
     </message>
     <message id="notifications.incentive.comeBack">
         <source>Your rival is waiting for your next word. Come and play!</source>
-        <translation>Tu rival espera su próxima palabra. ¡Ven a jugar!</translation>
+        <translation>Tu rival espera tu próxima palabra. ¡Ven a jugar!</translation>
     </message>
     <message id="notifications.incentive.steal">
         <source>A few letters to steal, a vortex to reach: a quick duel?</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="notifications.leaderboard.title">
         <source>A new season begins</source>
-        <translation>Empieza un nuevo periodo</translation>
+        <translation>Empieza una nueva temporada</translation>
     </message>
     <message id="notifications.leaderboard.start">
         <source>The leaderboard starts afresh: win games to climb your group.</source>

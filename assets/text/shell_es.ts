@@ -61,11 +61,11 @@
     </message>
     <message id="popin.noAd.title">
         <source>No suggestions left</source>
-        <translation>No quedan pistas</translation>
+        <translation>No quedan sugerencias</translation>
     </message>
     <message id="popin.noAd">
         <source>No video is ready to earn more. Please try again later.</source>
-        <translation>No hay ningún vídeo listo para ganar otra. Inténtalo más tarde.</translation>
+        <translation>No hay ningún vídeo listo para ganar más. Inténtalo más tarde.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="tutorial.title">
         <source>How to play</source>
-        <translation>Cómo jugar</translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message id="tutorial.word">
         <source>WORD</source>
@@ -120,7 +120,7 @@
 Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Forma palabras con las letras del atril.
-Toca las letras del ordenador para robarlas.
+Pon letras junto a las del ordenador para robarlas.
 Gana quien llegue antes a 25 puntos.</translation>
     </message>
     <message id="options.title">
