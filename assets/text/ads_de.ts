@@ -44,8 +44,8 @@
         <translation>Zwischen den Partien zeigt Pelko Tipps an, wo sonst Werbung wäre. Dürfen sie nach deiner Spielweise ausgewählt werden?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
-        <translation>Nichts verlässt dieses Gerät. Du kannst deine Wahl in den Optionen ändern.</translation>
+        <source>Your answer stays on this device. You can change it in the options.</source>
+        <translation>Deine Antwort bleibt auf diesem Gerät. Du kannst sie in den Optionen ändern.</translation>
     </message>
     <message id="ads.consent.accept">
         <source>Accept</source>
@@ -57,31 +57,31 @@
     </message>
     <message id="ads.tip.0">
         <source>a vortex turns your stars into points</source>
-        <translation>ein Wirbel macht deine Sterne zu Punkten</translation>
+        <translation>Ein Wirbel macht deine Sterne zu Punkten</translation>
     </message>
     <message id="ads.tip.1">
         <source>place a letter beside your rival's to steal them</source>
-        <translation>leg einen Buchstaben neben die des Gegners, um sie zu stehlen</translation>
+        <translation>Leg einen Buchstaben neben die des Gegners, um sie zu stehlen</translation>
     </message>
     <message id="ads.tip.2">
         <source>each stolen letter costs your rival a point</source>
-        <translation>jeder gestohlene Buchstabe kostet den Gegner einen Punkt</translation>
+        <translation>Jeder gestohlene Buchstabe kostet den Gegner einen Punkt</translation>
     </message>
     <message id="ads.tip.3">
         <source>cover a star to add to your bonus</source>
-        <translation>besetze einen Stern, um deinen Bonus zu erhöhen</translation>
+        <translation>Besetze einen Stern, um deinen Bonus zu erhöhen</translation>
     </message>
     <message id="ads.tip.4">
         <source>the first to 25 points wins</source>
-        <translation>wer zuerst 25 Punkte hat, gewinnt</translation>
+        <translation>Wer zuerst 25 Punkte hat, gewinnt</translation>
     </message>
     <message id="ads.tip.5">
         <source>stuck? A suggested word shows you a move</source>
-        <translation>keine Idee? Ein Wortvorschlag zeigt dir einen Zug</translation>
+        <translation>Keine Idee? Ein Wortvorschlag zeigt dir einen Zug</translation>
     </message>
     <message id="ads.tip.6">
         <source>the word gauge tells how good your move is</source>
-        <translation>das Wortbarometer zeigt, wie gut dein Zug ist</translation>
+        <translation>Das Wortbarometer zeigt, wie gut dein Zug ist</translation>
     </message>
     <message id="ads.tip.7">
         <source>rewind takes back the last two moves</source>
@@ -89,19 +89,19 @@
     </message>
     <message id="ads.tip.8">
         <source>after two passes, the rack is dealt again</source>
-        <translation>nach zwei Pässen wird die Bank neu verteilt</translation>
+        <translation>Nach zweimaligem Passen gibt es ein neues Bänkchen</translation>
     </message>
     <message id="ads.tip.9">
         <source>long words lay more letters and score more</source>
-        <translation>lange Wörter legen mehr Buchstaben und bringen mehr</translation>
+        <translation>Lange Wörter legen mehr Buchstaben und bringen mehr</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>
-        <translation>eine gestohlene Reihe kann zurückerobert werden</translation>
+        <translation>Eine gestohlene Reihe kann zurückerobert werden: Schütze sie</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
-        <translation>gewinne Partien für Pokale und neue Abzeichen</translation>
+        <source>win games to earn cups and new badges</source>
+        <translation>Gewinne Partien für Pokale und neue Abzeichen</translation>
     </message>
 </context>
 </TS>

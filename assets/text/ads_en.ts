@@ -44,8 +44,8 @@
         <translation>Between games, Pelko shows tips where advertisements would be. May they be chosen from how you play?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
-        <translation>Nothing leaves this device. You can change your choice in the options.</translation>
+        <source>Your answer stays on this device. You can change it in the options.</source>
+        <translation>Your answer stays on this device. You can change it in the options.</translation>
     </message>
     <message id="ads.consent.accept">
         <source>Accept</source>
@@ -100,8 +100,8 @@
         <translation>a stolen run can be stolen back, so guard it</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
-        <translation>win games to earn cups and climb the badges</translation>
+        <source>win games to earn cups and new badges</source>
+        <translation>win games to earn cups and new badges</translation>
     </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@
     </message>
     <message id="ads.rewarded.title">
         <source>Your reward is coming</source>
-        <translation>Tu recompensa está llegando</translation>
+        <translation>Tu recompensa ya llega</translation>
     </message>
     <message id="ads.rewarded.earned">
         <source>Reward earned!</source>
@@ -44,8 +44,8 @@
         <translation>Entre partidas, Pelko muestra consejos donde irían los anuncios. ¿Pueden elegirse según tu forma de jugar?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
-        <translation>Nada sale de este dispositivo. Puedes cambiar tu elección en las opciones.</translation>
+        <source>Your answer stays on this device. You can change it in the options.</source>
+        <translation>Tu respuesta se queda en este dispositivo. Puedes cambiarla en las opciones.</translation>
     </message>
     <message id="ads.consent.accept">
         <source>Accept</source>
@@ -77,7 +77,7 @@
     </message>
     <message id="ads.tip.5">
         <source>stuck? A suggested word shows you a move</source>
-        <translation>¿atascado? Una palabra sugerida te muestra una jugada</translation>
+        <translation>si te atascas, una palabra sugerida te muestra una jugada</translation>
     </message>
     <message id="ads.tip.6">
         <source>the word gauge tells how good your move is</source>
@@ -97,11 +97,11 @@
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>
-        <translation>una fila robada puede recuperarse: protégela</translation>
+        <translation>el rival puede recuperar una serie robada: protégela</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
-        <translation>gana partidas para conseguir copas y subir de insignia</translation>
+        <source>win games to earn cups and new badges</source>
+        <translation>gana partidas para conseguir copas y nuevas insignias</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message id="ads.banner">
         <source>Tip: {0}</source>
-        <translation>Astuce : {0}</translation>
+        <translation>Astuce : {0}</translation>
     </message>
     <message id="ads.interstitial.title">
         <source>A tip from Pelko</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="ads.rewarded.earned">
         <source>Reward earned!</source>
-        <translation>Récompense gagnée !</translation>
+        <translation>Récompense gagnée !</translation>
     </message>
     <message id="ads.rewarded.leave">
         <source>Leave without reward</source>
@@ -41,11 +41,11 @@
     </message>
     <message id="ads.consent.text">
         <source>Between games, Pelko shows tips where advertisements would be. May they be chosen from how you play?</source>
-        <translation>Entre les parties, Pelko affiche des astuces à la place des publicités. Peuvent-elles être choisies selon votre façon de jouer ?</translation>
+        <translation>Entre les parties, Pelko affiche des astuces à la place des publicités. Peuvent-elles être choisies selon votre façon de jouer ?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
-        <translation>Rien ne quitte cet appareil. Vous pouvez changer d'avis dans les options.</translation>
+        <source>Your answer stays on this device. You can change it in the options.</source>
+        <translation>Votre réponse reste sur cet appareil. Vous pouvez la changer dans les options.</translation>
     </message>
     <message id="ads.consent.accept">
         <source>Accept</source>
@@ -61,11 +61,11 @@
     </message>
     <message id="ads.tip.1">
         <source>place a letter beside your rival's to steal them</source>
-        <translation>posez une lettre à côté de celles de l'adversaire pour les voler</translation>
+        <translation>posez une lettre à côté de celles de l’adversaire pour les voler</translation>
     </message>
     <message id="ads.tip.2">
         <source>each stolen letter costs your rival a point</source>
-        <translation>chaque lettre volée coûte un point à l'adversaire</translation>
+        <translation>chaque lettre volée coûte un point à l’adversaire</translation>
     </message>
     <message id="ads.tip.3">
         <source>cover a star to add to your bonus</source>
@@ -77,7 +77,7 @@
     </message>
     <message id="ads.tip.5">
         <source>stuck? A suggested word shows you a move</source>
-        <translation>bloqué ? Un mot suggéré vous montre un coup</translation>
+        <translation>bloqué ? Un mot suggéré vous montre un coup</translation>
     </message>
     <message id="ads.tip.6">
         <source>the word gauge tells how good your move is</source>
@@ -85,7 +85,7 @@
     </message>
     <message id="ads.tip.7">
         <source>rewind takes back the last two moves</source>
-        <translation>le retour annule les deux derniers coups</translation>
+        <translation>le retour arrière annule les deux derniers coups</translation>
     </message>
     <message id="ads.tip.8">
         <source>after two passes, the rack is dealt again</source>
@@ -97,10 +97,10 @@
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>
-        <translation>une série volée peut être reprise : protégez-la</translation>
+        <translation>une série volée peut être reprise : protégez-la</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
+        <source>win games to earn cups and new badges</source>
         <translation>gagnez des parties pour des coupes et de nouveaux badges</translation>
     </message>
 </context>

@@ -17,7 +17,7 @@
     </message>
     <message id="ads.rewarded.title">
         <source>Your reward is coming</source>
-        <translation>La tua ricompensa sta arrivando</translation>
+        <translation>Ricompensa in arrivo</translation>
     </message>
     <message id="ads.rewarded.earned">
         <source>Reward earned!</source>
@@ -41,11 +41,11 @@
     </message>
     <message id="ads.consent.text">
         <source>Between games, Pelko shows tips where advertisements would be. May they be chosen from how you play?</source>
-        <translation>Tra una partita e l'altra, Pelko mostra consigli al posto della pubblicità. Possono essere scelti in base a come giochi?</translation>
+        <translation>Tra una partita e l’altra, Pelko mostra consigli al posto della pubblicità. Possono essere scelti in base a come giochi?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
-        <translation>Nulla lascia questo dispositivo. Puoi cambiare scelta nelle opzioni.</translation>
+        <source>Your answer stays on this device. You can change it in the options.</source>
+        <translation>La tua risposta resta su questo dispositivo. Puoi cambiarla nelle opzioni.</translation>
     </message>
     <message id="ads.consent.accept">
         <source>Accept</source>
@@ -61,11 +61,11 @@
     </message>
     <message id="ads.tip.1">
         <source>place a letter beside your rival's to steal them</source>
-        <translation>metti una lettera accanto a quelle dell'avversario per rubarle</translation>
+        <translation>metti una lettera accanto a quelle dell’avversario per rubarle</translation>
     </message>
     <message id="ads.tip.2">
         <source>each stolen letter costs your rival a point</source>
-        <translation>ogni lettera rubata costa un punto all'avversario</translation>
+        <translation>ogni lettera rubata costa un punto all’avversario</translation>
     </message>
     <message id="ads.tip.3">
         <source>cover a star to add to your bonus</source>
@@ -81,15 +81,15 @@
     </message>
     <message id="ads.tip.6">
         <source>the word gauge tells how good your move is</source>
-        <translation>il misuratore di parole dice quanto vale la tua mossa</translation>
+        <translation>l’indicatore di parole dice quanto vale la tua mossa</translation>
     </message>
     <message id="ads.tip.7">
         <source>rewind takes back the last two moves</source>
-        <translation>il riavvolgimento annulla le ultime due mosse</translation>
+        <translation>Riavvolgi annulla le ultime due mosse</translation>
     </message>
     <message id="ads.tip.8">
         <source>after two passes, the rack is dealt again</source>
-        <translation>dopo due passaggi, il leggio viene ridistribuito</translation>
+        <translation>dopo due turni passati, il leggio viene ridistribuito</translation>
     </message>
     <message id="ads.tip.9">
         <source>long words lay more letters and score more</source>
@@ -100,7 +100,7 @@
         <translation>una serie rubata può essere ripresa: proteggila</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
+        <source>win games to earn cups and new badges</source>
         <translation>vinci partite per ottenere coppe e nuovi distintivi</translation>
     </message>
 </context>

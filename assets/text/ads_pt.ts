@@ -44,8 +44,8 @@
         <translation>Entre as partidas, o Pelko mostra dicas no lugar dos anúncios. Elas podem ser escolhidas pelo seu jeito de jogar?</translation>
     </message>
     <message id="ads.consent.later">
-        <source>Nothing leaves this device. You can change your choice in the options.</source>
-        <translation>Nada sai deste aparelho. Você pode mudar sua escolha nas opções.</translation>
+        <source>Your answer stays on this device. You can change it in the options.</source>
+        <translation>Sua resposta fica neste aparelho. Você pode mudá-la nas opções.</translation>
     </message>
     <message id="ads.consent.accept">
         <source>Accept</source>
@@ -100,8 +100,8 @@
         <translation>uma sequência roubada pode ser retomada: proteja-a</translation>
     </message>
     <message id="ads.tip.11">
-        <source>win games to earn cups and climb the badges</source>
-        <translation>vença partidas para ganhar taças e subir nas insígnias</translation>
+        <source>win games to earn cups and new badges</source>
+        <translation>vença partidas para ganhar taças e subir de insígnia</translation>
     </message>
 </context>
 </TS>

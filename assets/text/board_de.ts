@@ -21,7 +21,7 @@
     </message>
     <message id="board.yourTurn">
         <source>Your turn: drag letters onto the board</source>
-        <translation>Du bist dran: zieh Buchstaben aufs Brett</translation>
+        <translation>Du bist dran: Zieh Buchstaben aufs Brett</translation>
     </message>
     <message id="board.aiTurn">
         <source>Your opponent is thinking…</source>
@@ -56,7 +56,7 @@
         <translation>Tippe noch einmal, um zu passen</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
+        <source>Winning move!</source>
         <translation>Sieg!</translation>
     </message>
     <message id="board.engineFailed">

@@ -56,8 +56,8 @@
         <translation>Tap again to pass your turn</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
-        <translation>Win!</translation>
+        <source>Winning move!</source>
+        <translation>Winning move!</translation>
     </message>
     <message id="board.engineFailed">
         <source>The words of this language could not be read. Please reinstall the game.</source>

@@ -56,8 +56,8 @@
         <translation>Toca otra vez para pasar el turno</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
-        <translation>¡Gana!</translation>
+        <source>Winning move!</source>
+        <translation>¡Victoria!</translation>
     </message>
     <message id="board.engineFailed">
         <source>The words of this language could not be read. Please reinstall the game.</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="board.confirmPass">
         <source>Pass?</source>
-        <translation>Passer ?</translation>
+        <translation>Passer ?</translation>
     </message>
     <message id="board.wait">
         <source>Wait…</source>
@@ -21,11 +21,11 @@
     </message>
     <message id="board.yourTurn">
         <source>Your turn: drag letters onto the board</source>
-        <translation>À toi : glisse des lettres sur le plateau</translation>
+        <translation>À vous : glissez des lettres sur le plateau</translation>
     </message>
     <message id="board.aiTurn">
         <source>Your opponent is thinking…</source>
-        <translation>Ton adversaire réfléchit…</translation>
+        <translation>Votre adversaire réfléchit…</translation>
     </message>
     <message id="board.wordScore">
         <source>This word scores {0} points</source>
@@ -33,7 +33,7 @@
     </message>
     <message id="board.placeAtLeastTwoLetters">
         <source>Place at least two letters</source>
-        <translation>Pose au moins deux lettres</translation>
+        <translation>Posez au moins deux lettres</translation>
     </message>
     <message id="board.placeALetterAtTheCenter">
         <source>The first word must cover the centre</source>
@@ -45,23 +45,23 @@
     </message>
     <message id="board.invalidAlignment">
         <source>Place letters in one row or one column</source>
-        <translation>Pose les lettres sur une ligne ou une colonne</translation>
+        <translation>Posez les lettres sur une ligne ou une colonne</translation>
     </message>
     <message id="board.invalidWord">
         <source>“{0}” is not a word</source>
-        <translation>« {0} » n'est pas un mot</translation>
+        <translation>« {0} » n’est pas un mot</translation>
     </message>
     <message id="board.passYourTurn">
         <source>Tap again to pass your turn</source>
-        <translation>Touche encore pour passer ton tour</translation>
+        <translation>Touchez encore pour passer votre tour</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
-        <translation>Gagné !</translation>
+        <source>Winning move!</source>
+        <translation>Coup gagnant !</translation>
     </message>
     <message id="board.engineFailed">
         <source>The words of this language could not be read. Please reinstall the game.</source>
-        <translation>Les mots de cette langue n'ont pas pu être lus. Réinstalle le jeu.</translation>
+        <translation>Les mots de cette langue n’ont pas pu être lus. Réinstallez le jeu.</translation>
     </message>
 </context>
 </TS>

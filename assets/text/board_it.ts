@@ -25,7 +25,7 @@
     </message>
     <message id="board.aiTurn">
         <source>Your opponent is thinking…</source>
-        <translation>L'avversario sta pensando…</translation>
+        <translation>L’avversario sta pensando…</translation>
     </message>
     <message id="board.wordScore">
         <source>This word scores {0} points</source>
@@ -56,8 +56,8 @@
         <translation>Tocca di nuovo per passare il turno</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
-        <translation>Vinci!</translation>
+        <source>Winning move!</source>
+        <translation>Vittoria!</translation>
     </message>
     <message id="board.engineFailed">
         <source>The words of this language could not be read. Please reinstall the game.</source>

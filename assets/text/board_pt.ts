@@ -45,7 +45,7 @@
     </message>
     <message id="board.invalidAlignment">
         <source>Place letters in one row or one column</source>
-        <translation>Coloque as letras numa linha ou coluna</translation>
+        <translation>Coloque as letras em uma linha ou coluna</translation>
     </message>
     <message id="board.invalidWord">
         <source>“{0}” is not a word</source>
@@ -56,7 +56,7 @@
         <translation>Toque de novo para passar a vez</translation>
     </message>
     <message id="board.victory">
-        <source>Win!</source>
+        <source>Winning move!</source>
         <translation>Vitória!</translation>
     </message>
     <message id="board.engineFailed">

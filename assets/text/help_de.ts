@@ -13,7 +13,7 @@
     </message>
     <message id="help.place.text">
         <source>Drag letters from the rack onto the board to form words in one row or one column. The first word covers the centre; every later word touches letters already there. Each letter laid scores one point.</source>
-        <translation>Ziehe Buchstaben von der Bank aufs Brett und bilde Wörter in einer Zeile oder Spalte. Das erste Wort liegt auf der Mitte, jedes weitere berührt Buchstaben, die schon liegen. Jeder gelegte Buchstabe zählt einen Punkt.</translation>
+        <translation>Ziehe Buchstaben vom Bänkchen aufs Brett und bilde Wörter in einer Zeile oder Spalte. Das erste Wort liegt auf der Mitte, jedes weitere berührt Buchstaben, die schon liegen. Jeder gelegte Buchstabe zählt einen Punkt.</translation>
     </message>
     <message id="help.steal.title">
         <source>Steal letters</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="help.steal.text">
         <source>From each letter you lay, every letter up to the next empty cell, left, right, above and below, becomes yours. Each one you take scores a point, and your rival loses one.</source>
-        <translation>Von jedem gelegten Buchstaben aus werden alle Buchstaben bis zum nächsten leeren Feld, links, rechts, oben und unten, deine. Jeder genommene bringt dir einen Punkt, und dein Gegner verliert einen.</translation>
+        <translation>Von jedem gelegten Buchstaben aus werden alle Buchstaben bis zum nächsten leeren Feld, links, rechts, oben und unten, deine. Jeder davon bringt dir einen Punkt, und dein Gegner verliert einen.</translation>
     </message>
     <message id="help.stars.title">
         <source>Gather stars</source>
@@ -36,16 +36,16 @@
         <translation>Erreiche den Wirbel</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
-        <translation>Lege einen Buchstaben auf einen Wirbel, und deine Sterne werden zu Punkten. Dann verlieren beide Seiten ihre Sterne, und Brett und Bank beginnen neu. Wer zuerst 25 Punkte hat, gewinnt.</translation>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
+        <translation>Lege einen Buchstaben auf einen Wirbel, und deine Sterne werden zu Punkten. Dann verlieren beide Seiten ihre Sterne, und Brett, Bänkchen und Beutel beginnen neu. Wer zuerst 25 Punkte hat, gewinnt.</translation>
     </message>
     <message id="help.pass.title">
         <source>Pass</source>
         <translation>Passe</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
-        <translation>Kein Wort in Sicht? Passe. Gezählt werden die Pässe in Folge, von beiden Seiten: Der erste ändert nichts, der zweite bringt eine neue Bank, der dritte leert auch das Brett.</translation>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
+        <translation>Kein Wort in Sicht? Dann passe. Gezählt wird, wie oft nacheinander gepasst wurde, von beiden Seiten: Beim ersten Mal passiert nichts, beim zweiten gibt es ein neues Bänkchen, beim dritten wird auch das Brett geleert.</translation>
     </message>
     <message id="help.helps.title">
         <source>Three helps</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="help.helps.text">
         <source>The bulb suggests a word. The gauge tells how good your word is among all you could lay. Rewind takes back the last pair of moves. Each use takes one from its stock; a video fills it again.</source>
-        <translation>Die Glühbirne schlägt ein Wort vor. Die Anzeige sagt, wie gut dein Wort unter allen möglichen ist. Zurück nimmt das letzte Zugpaar zurück. Jeder Einsatz kostet einen aus dem Vorrat; ein Video füllt ihn auf.</translation>
+        <translation>Die Glühbirne schlägt ein Wort vor. Das Wortbarometer sagt, wie gut dein Wort unter allen möglichen ist. Zurückspulen nimmt das letzte Zugpaar zurück. Jeder Einsatz kostet einen aus dem Vorrat; ein Video füllt ihn auf.</translation>
     </message>
 </context>
 </TS>

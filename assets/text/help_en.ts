@@ -36,16 +36,16 @@
         <translation>Reach the vortex</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
-        <translation>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</translation>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
+        <translation>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</translation>
     </message>
     <message id="help.pass.title">
         <source>Pass</source>
         <translation>Pass</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
-        <translation>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</translation>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
+        <translation>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</translation>
     </message>
     <message id="help.helps.title">
         <source>Three helps</source>

@@ -36,16 +36,16 @@
         <translation>Alcanza el vórtice</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
-        <translation>Coloca una letra en un vórtice y tus estrellas se convierten en puntos. Después ambos pierden sus estrellas, y el tablero y el atril empiezan de nuevo. Gana quien llegue antes a 25 puntos.</translation>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
+        <translation>Coloca una letra en un vórtice y tus estrellas se convierten en puntos. Después ambos pierden sus estrellas, y el tablero, el atril y la bolsa empiezan de nuevo. Gana quien llegue antes a 25 puntos.</translation>
     </message>
     <message id="help.pass.title">
         <source>Pass</source>
         <translation>Pasa</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
-        <translation>¿Ninguna palabra a la vista? Pasa. Contando los pases seguidos, de ambos lados: el primero no cambia nada, el segundo da un atril nuevo, el tercero también vacía el tablero.</translation>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
+        <translation>¿Ninguna palabra a la vista? Pasa. Los pases seguidos, de ambos lados, se suman: el primero no hace nada, el segundo da un atril nuevo, el tercero también vacía el tablero.</translation>
     </message>
     <message id="help.helps.title">
         <source>Three helps</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="help.helps.text">
         <source>The bulb suggests a word. The gauge tells how good your word is among all you could lay. Rewind takes back the last pair of moves. Each use takes one from its stock; a video fills it again.</source>
-        <translation>La bombilla sugiere una palabra. El indicador dice cuánto vale tu palabra entre todas las posibles. Rebobinar deshace el último par de jugadas. Cada uso gasta uno de su reserva; un vídeo la rellena.</translation>
+        <translation>La bombilla sugiere una palabra. El medidor dice cuánto vale tu palabra entre todas las posibles. Rebobinar deshace el último par de jugadas. Cada uso gasta uno de su reserva; un vídeo la rellena.</translation>
     </message>
 </context>
 </TS>

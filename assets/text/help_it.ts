@@ -21,7 +21,7 @@
     </message>
     <message id="help.steal.text">
         <source>From each letter you lay, every letter up to the next empty cell, left, right, above and below, becomes yours. Each one you take scores a point, and your rival loses one.</source>
-        <translation>Da ogni lettera posata, tutte le lettere fino alla prossima casella vuota, a sinistra, a destra, sopra e sotto, diventano tue. Ognuna presa ti dà un punto, e il tuo rivale ne perde uno.</translation>
+        <translation>Da ogni lettera posata, tutte le lettere fino alla prossima casella vuota, a sinistra, a destra, sopra e sotto, diventano tue. Ognuna presa ti dà un punto, e il tuo avversario ne perde uno.</translation>
     </message>
     <message id="help.stars.title">
         <source>Gather stars</source>
@@ -36,16 +36,16 @@
         <translation>Raggiungi il vortice</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
-        <translation>Posa una lettera su un vortice e le tue stelle diventano punti. Poi entrambi perdono le stelle, e tabellone e leggio ripartono da capo. Vince chi arriva prima a 25 punti.</translation>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
+        <translation>Posa una lettera su un vortice e le tue stelle diventano punti. Poi entrambi perdono le stelle, e tabellone, leggio e sacchetto ripartono da capo. Vince chi arriva prima a 25 punti.</translation>
     </message>
     <message id="help.pass.title">
         <source>Pass</source>
         <translation>Passa</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
-        <translation>Nessuna parola in vista? Passa. Contando i passaggi di seguito, di entrambi: il primo non cambia nulla, il secondo dà un nuovo leggio, il terzo svuota anche il tabellone.</translation>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
+        <translation>Nessuna parola in vista? Passa. I turni passati di fila, da entrambi, si sommano: il primo non cambia nulla, il secondo dà un nuovo leggio, il terzo svuota anche il tabellone.</translation>
     </message>
     <message id="help.helps.title">
         <source>Three helps</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="help.helps.text">
         <source>The bulb suggests a word. The gauge tells how good your word is among all you could lay. Rewind takes back the last pair of moves. Each use takes one from its stock; a video fills it again.</source>
-        <translation>La lampadina suggerisce una parola. L’indicatore dice quanto vale la tua parola tra tutte quelle possibili. Indietro annulla l’ultima coppia di mosse. Ogni uso ne prende uno dalla scorta; un video la ricarica.</translation>
+        <translation>La lampadina suggerisce una parola. L’indicatore dice quanto vale la tua parola tra tutte quelle possibili. Riavvolgi annulla l’ultima coppia di mosse. Ogni uso ne prende uno dalla scorta; un video la ricarica.</translation>
     </message>
 </context>
 </TS>

@@ -13,7 +13,7 @@
     </message>
     <message id="help.place.text">
         <source>Drag letters from the rack onto the board to form words in one row or one column. The first word covers the centre; every later word touches letters already there. Each letter laid scores one point.</source>
-        <translation>Arraste letras do suporte para o tabuleiro e forme palavras numa linha ou numa coluna. A primeira palavra cobre o centro; as seguintes tocam letras já colocadas. Cada letra colocada vale um ponto.</translation>
+        <translation>Arraste letras do suporte para o tabuleiro e forme palavras em uma linha ou coluna. A primeira palavra cobre o centro; as seguintes tocam letras já colocadas. Cada letra colocada vale um ponto.</translation>
     </message>
     <message id="help.steal.title">
         <source>Steal letters</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="help.steal.text">
         <source>From each letter you lay, every letter up to the next empty cell, left, right, above and below, becomes yours. Each one you take scores a point, and your rival loses one.</source>
-        <translation>A partir de cada letra colocada, todas as letras até à próxima casa vazia, à esquerda, à direita, acima e abaixo, passam a ser suas. Cada uma que tomar vale um ponto, e o seu rival perde um.</translation>
+        <translation>A partir de cada letra colocada, todas as letras até a próxima casa vazia, à esquerda, à direita, acima e abaixo, passam a ser suas. Cada uma que você toma vale um ponto, e seu rival perde um.</translation>
     </message>
     <message id="help.stars.title">
         <source>Gather stars</source>
@@ -29,23 +29,23 @@
     </message>
     <message id="help.stars.text">
         <source>A letter laid on a star cell wins you a star. Stars are not points yet: you hold them until you reach a vortex.</source>
-        <translation>Uma letra colocada numa casa de estrela dá-lhe uma estrela. As estrelas ainda não são pontos: guarda-as até chegar a um vórtice.</translation>
+        <translation>Uma letra colocada em uma casa de estrela lhe dá uma estrela. As estrelas ainda não são pontos: você as guarda até chegar a um vórtice.</translation>
     </message>
     <message id="help.vortex.title">
         <source>Reach the vortex</source>
         <translation>Alcance o vórtice</translation>
     </message>
     <message id="help.vortex.text">
-        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board and the rack start afresh. The first to 25 points wins.</source>
-        <translation>Coloque uma letra num vórtice e as suas estrelas tornam-se pontos. Depois os dois lados perdem as estrelas, e o tabuleiro e o suporte recomeçam. Ganha quem chegar primeiro aos 25 pontos.</translation>
+        <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
+        <translation>Coloque uma letra em um vórtice e suas estrelas viram pontos. Depois os dois lados perdem as estrelas, e o tabuleiro, o suporte e o saco recomeçam. Ganha quem chegar primeiro a 25 pontos.</translation>
     </message>
     <message id="help.pass.title">
         <source>Pass</source>
         <translation>Passe a vez</translation>
     </message>
     <message id="help.pass.text">
-        <source>No word in sight? Pass. Counting the passes in a row, by either side: the first changes nothing, the second draws a new rack, the third clears the board as well.</source>
-        <translation>Nenhuma palavra à vista? Passe a vez. Contando as passagens seguidas, de ambos os lados: a primeira não muda nada, a segunda dá um suporte novo, a terceira também limpa o tabuleiro.</translation>
+        <source>No word in sight? Pass. Passes in a row, by either side, add up: the first does nothing, the second deals a new rack, the third also clears the board.</source>
+        <translation>Nenhuma palavra à vista? Passe a vez. Os passes seguidos, de ambos os lados, se somam: o primeiro não muda nada, o segundo dá um suporte novo, o terceiro também limpa o tabuleiro.</translation>
     </message>
     <message id="help.helps.title">
         <source>Three helps</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="help.helps.text">
         <source>The bulb suggests a word. The gauge tells how good your word is among all you could lay. Rewind takes back the last pair of moves. Each use takes one from its stock; a video fills it again.</source>
-        <translation>A lâmpada sugere uma palavra. O medidor diz quanto vale a sua palavra entre todas as possíveis. Voltar desfaz o último par de jogadas. Cada uso gasta um da reserva; um vídeo volta a enchê-la.</translation>
+        <translation>A lâmpada sugere uma palavra. O medidor diz quanto vale sua palavra entre todas as possíveis. Voltar desfaz o último par de jogadas. Cada uso gasta um da reserva; um vídeo a recarrega.</translation>
     </message>
 </context>
 </TS>

@@ -12,20 +12,20 @@
         <translation>Rangliste</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
-        <translation>Noch {0} Tage {1} Stunden</translation>
+        <source>{0} d {1} h left</source>
+        <translation>Noch {0} T. {1} Std.</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
         <translation>Noch {0} Std. {1} Min.</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
-        <translation>Noch {0} Min. {1} Sek.</translation>
+        <source>{0}:{1} left</source>
+        <translation>Noch {0}:{1}</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
-        <translation>Diese Runde ist vorbei</translation>
+        <source>This season is over</source>
+        <translation>Diese Saison ist vorbei</translation>
     </message>
     <message id="leaderboard.button.days">
         <source>{0}d {1}h</source>
@@ -52,16 +52,16 @@
         <translation>Die Rangliste wird gerade gewartet. Sie ist bald wieder da.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
-        <translation>Diese Runde ist vorbei. Bald beginnt eine neue.</translation>
+        <source>This season is over. A new one starts soon.</source>
+        <translation>Diese Saison ist vorbei. Bald beginnt eine neue.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
-        <translation>Neue Runde!</translation>
+        <source>A new season!</source>
+        <translation>Neue Saison!</translation>
     </message>
     <message id="leaderboard.started.text">
         <source>Every win counts: climb to the top three of your group to win a trophy.</source>
-        <translation>Jeder Sieg zählt: Komm unter die ersten drei deiner Gruppe und gewinne einen Pokal.</translation>
+        <translation>Jeder Sieg zählt: Komm unter die ersten drei deiner Gruppe und gewinne eine Trophäe.</translation>
     </message>
     <message id="leaderboard.started.ok">
         <source>Let's go</source>
@@ -80,12 +80,12 @@
         <translation>Weiter</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
-        <translation>Am Ende der Runde gewinnen die ersten drei der Gruppe einen Pokal in Gold, Silber oder Bronze.</translation>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <translation>Am Ende der Saison gewinnen die ersten drei der Gruppe eine Trophäe in Gold, Silber oder Bronze.</translation>
     </message>
     <message id="leaderboard.help.trophies">
         <source>Your trophies wait for you in the trophy room.</source>
-        <translation>Deine Pokale warten im Pokalzimmer auf dich.</translation>
+        <translation>Deine Trophäen warten in der Trophäensammlung auf dich.</translation>
     </message>
     <message id="leaderboard.help.done">
         <source>Choose my name</source>
@@ -96,8 +96,8 @@
         <translation>Dein Name</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
-        <translation>Dein Name hat 3 bis 15 Zeichen.</translation>
+        <source>Use 3 to 15 characters.</source>
+        <translation>Verwende 3 bis 15 Zeichen.</translation>
     </message>
     <message id="leaderboard.name.validated">
         <source>Your new name is saved.</source>

@@ -12,20 +12,20 @@
         <translation>Leaderboard</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
-        <translation>{0} days {1} hours left</translation>
+        <source>{0} d {1} h left</source>
+        <translation>{0} d {1} h left</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
         <translation>{0} h {1} min left</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
-        <translation>{0} min {1} s left</translation>
+        <source>{0}:{1} left</source>
+        <translation>{0}:{1} left</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
-        <translation>This round is over</translation>
+        <source>This season is over</source>
+        <translation>This season is over</translation>
     </message>
     <message id="leaderboard.button.days">
         <source>{0}d {1}h</source>
@@ -52,12 +52,12 @@
         <translation>The leaderboard is under maintenance. It will be back soon.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
-        <translation>This round is over. A new one starts soon.</translation>
+        <source>This season is over. A new one starts soon.</source>
+        <translation>This season is over. A new one starts soon.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
-        <translation>A new round!</translation>
+        <source>A new season!</source>
+        <translation>A new season!</translation>
     </message>
     <message id="leaderboard.started.text">
         <source>Every win counts: climb to the top three of your group to win a trophy.</source>
@@ -80,8 +80,8 @@
         <translation>Next</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
-        <translation>When the round ends, the first three of the group win a gold, silver or bronze trophy.</translation>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <translation>When the season ends, the first three of the group win a gold, silver or bronze trophy.</translation>
     </message>
     <message id="leaderboard.help.trophies">
         <source>Your trophies wait for you in the trophy room.</source>
@@ -96,8 +96,8 @@
         <translation>Your name</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
-        <translation>Your name has 3 to 15 characters.</translation>
+        <source>Use 3 to 15 characters.</source>
+        <translation>Use 3 to 15 characters.</translation>
     </message>
     <message id="leaderboard.name.validated">
         <source>Your new name is saved.</source>

@@ -12,20 +12,20 @@
         <translation>Clasificación</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
-        <translation>Quedan {0} días {1} horas</translation>
+        <source>{0} d {1} h left</source>
+        <translation>Quedan {0} d {1} h</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
         <translation>Quedan {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
-        <translation>Quedan {0} min {1} s</translation>
+        <source>{0}:{1} left</source>
+        <translation>Quedan {0}:{1}</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
-        <translation>Esta ronda ha terminado</translation>
+        <source>This season is over</source>
+        <translation>Esta temporada ha terminado</translation>
     </message>
     <message id="leaderboard.button.days">
         <source>{0}d {1}h</source>
@@ -52,12 +52,12 @@
         <translation>La clasificación está en mantenimiento. Volverá pronto.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
-        <translation>Esta ronda ha terminado. Pronto empieza otra.</translation>
+        <source>This season is over. A new one starts soon.</source>
+        <translation>Esta temporada ha terminado. Pronto empieza otra.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
-        <translation>¡Nueva ronda!</translation>
+        <source>A new season!</source>
+        <translation>¡Nueva temporada!</translation>
     </message>
     <message id="leaderboard.started.text">
         <source>Every win counts: climb to the top three of your group to win a trophy.</source>
@@ -80,8 +80,8 @@
         <translation>Siguiente</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
-        <translation>Al final de la ronda, los tres primeros del grupo ganan un trofeo de oro, plata o bronce.</translation>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <translation>Al final de la temporada, los tres primeros del grupo ganan un trofeo de oro, plata o bronce.</translation>
     </message>
     <message id="leaderboard.help.trophies">
         <source>Your trophies wait for you in the trophy room.</source>
@@ -96,8 +96,8 @@
         <translation>Tu nombre</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
-        <translation>Tu nombre tiene de 3 a 15 caracteres.</translation>
+        <source>Use 3 to 15 characters.</source>
+        <translation>Usa de 3 a 15 caracteres.</translation>
     </message>
     <message id="leaderboard.name.validated">
         <source>Your new name is saved.</source>

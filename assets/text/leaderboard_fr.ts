@@ -12,20 +12,20 @@
         <translation>Classement</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
-        <translation>Encore {0} jours {1} heures</translation>
+        <source>{0} d {1} h left</source>
+        <translation>Encore {0} j {1} h</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
         <translation>Encore {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
-        <translation>Encore {0} min {1} s</translation>
+        <source>{0}:{1} left</source>
+        <translation>Encore {0}:{1}</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
-        <translation>Cette manche est terminée</translation>
+        <source>This season is over</source>
+        <translation>Cette saison est terminée</translation>
     </message>
     <message id="leaderboard.button.days">
         <source>{0}d {1}h</source>
@@ -52,20 +52,20 @@
         <translation>Le classement est en maintenance. Il revient bientôt.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
-        <translation>Cette manche est terminée. Une nouvelle commence bientôt.</translation>
+        <source>This season is over. A new one starts soon.</source>
+        <translation>Cette saison est terminée. Une nouvelle commence bientôt.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
-        <translation>Nouvelle manche !</translation>
+        <source>A new season!</source>
+        <translation>Nouvelle saison !</translation>
     </message>
     <message id="leaderboard.started.text">
         <source>Every win counts: climb to the top three of your group to win a trophy.</source>
-        <translation>Chaque victoire compte : hissez-vous dans les trois premiers de votre groupe pour gagner un trophée.</translation>
+        <translation>Chaque victoire compte : hissez-vous dans les trois premiers de votre groupe pour gagner un trophée.</translation>
     </message>
     <message id="leaderboard.started.ok">
         <source>Let's go</source>
-        <translation>C'est parti</translation>
+        <translation>C’est parti</translation>
     </message>
     <message id="leaderboard.welcome.title">
         <source>Welcome to the leaderboard</source>
@@ -73,15 +73,15 @@
     </message>
     <message id="leaderboard.welcome.text">
         <source>You now play against other players in a group. Each win gives you a point.</source>
-        <translation>Vous jouez désormais contre d'autres joueurs, dans un groupe. Chaque victoire vous rapporte un point.</translation>
+        <translation>Vous jouez désormais contre d’autres joueurs, dans un groupe. Chaque victoire vous rapporte un point.</translation>
     </message>
     <message id="leaderboard.welcome.next">
         <source>Next</source>
         <translation>Suivant</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
-        <translation>À la fin de la manche, les trois premiers du groupe gagnent un trophée d'or, d'argent ou de bronze.</translation>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <translation>À la fin de la saison, les trois premiers du groupe gagnent un trophée d’or, d’argent ou de bronze.</translation>
     </message>
     <message id="leaderboard.help.trophies">
         <source>Your trophies wait for you in the trophy room.</source>
@@ -96,8 +96,8 @@
         <translation>Votre nom</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
-        <translation>Votre nom compte de 3 à 15 caractères.</translation>
+        <source>Use 3 to 15 characters.</source>
+        <translation>Utilisez de 3 à 15 caractères.</translation>
     </message>
     <message id="leaderboard.name.validated">
         <source>Your new name is saved.</source>
@@ -105,11 +105,11 @@
     </message>
     <message id="leaderboard.name.error">
         <source>This name could not be saved. Try another one.</source>
-        <translation>Ce nom n'a pas pu être enregistré. Essayez-en un autre.</translation>
+        <translation>Ce nom n’a pas pu être enregistré. Essayez-en un autre.</translation>
     </message>
     <message id="leaderboard.name.bad">
         <source>This name is not allowed. Choose another one.</source>
-        <translation>Ce nom n'est pas autorisé. Choisissez-en un autre.</translation>
+        <translation>Ce nom n’est pas autorisé. Choisissez-en un autre.</translation>
     </message>
     <message id="leaderboard.name.connection">
         <source>No connection. Try again in a moment.</source>

@@ -12,20 +12,20 @@
         <translation>Classifica</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
-        <translation>Ancora {0} giorni {1} ore</translation>
+        <source>{0} d {1} h left</source>
+        <translation>Ancora {0} g {1} h</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
         <translation>Ancora {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
-        <translation>Ancora {0} min {1} s</translation>
+        <source>{0}:{1} left</source>
+        <translation>Ancora {0}:{1}</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
-        <translation>Questo turno è finito</translation>
+        <source>This season is over</source>
+        <translation>Questa stagione è finita</translation>
     </message>
     <message id="leaderboard.button.days">
         <source>{0}d {1}h</source>
@@ -52,12 +52,12 @@
         <translation>La classifica è in manutenzione. Tornerà presto.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
-        <translation>Questo turno è finito. Presto ne inizia uno nuovo.</translation>
+        <source>This season is over. A new one starts soon.</source>
+        <translation>Questa stagione è finita. Presto ne inizia una nuova.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
-        <translation>Nuovo turno!</translation>
+        <source>A new season!</source>
+        <translation>Nuova stagione!</translation>
     </message>
     <message id="leaderboard.started.text">
         <source>Every win counts: climb to the top three of your group to win a trophy.</source>
@@ -80,8 +80,8 @@
         <translation>Avanti</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
-        <translation>Alla fine del turno, i primi tre del gruppo vincono un trofeo d'oro, d'argento o di bronzo.</translation>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <translation>Alla fine della stagione, i primi tre del gruppo vincono un trofeo d’oro, d’argento o di bronzo.</translation>
     </message>
     <message id="leaderboard.help.trophies">
         <source>Your trophies wait for you in the trophy room.</source>
@@ -96,8 +96,8 @@
         <translation>Il tuo nome</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
-        <translation>Il tuo nome ha da 3 a 15 caratteri.</translation>
+        <source>Use 3 to 15 characters.</source>
+        <translation>Usa da 3 a 15 caratteri.</translation>
     </message>
     <message id="leaderboard.name.validated">
         <source>Your new name is saved.</source>

@@ -12,20 +12,20 @@
         <translation>Classificação</translation>
     </message>
     <message id="leaderboard.timer.days">
-        <source>{0} days {1} hours left</source>
-        <translation>Faltam {0} dias {1} horas</translation>
+        <source>{0} d {1} h left</source>
+        <translation>Faltam {0} d {1} h</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
         <translation>Faltam {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
-        <source>{0} min {1} s left</source>
-        <translation>Faltam {0} min {1} s</translation>
+        <source>{0}:{1} left</source>
+        <translation>Faltam {0}:{1}</translation>
     </message>
     <message id="leaderboard.timer.ended">
-        <source>This round is over</source>
-        <translation>Esta rodada terminou</translation>
+        <source>This season is over</source>
+        <translation>Esta temporada terminou</translation>
     </message>
     <message id="leaderboard.button.days">
         <source>{0}d {1}h</source>
@@ -52,12 +52,12 @@
         <translation>A classificação está em manutenção. Ela volta em breve.</translation>
     </message>
     <message id="leaderboard.error.noMoreResult">
-        <source>This round is over. A new one starts soon.</source>
-        <translation>Esta rodada terminou. Uma nova começa em breve.</translation>
+        <source>This season is over. A new one starts soon.</source>
+        <translation>Esta temporada terminou. Uma nova começa em breve.</translation>
     </message>
     <message id="leaderboard.started.title">
-        <source>A new round!</source>
-        <translation>Nova rodada!</translation>
+        <source>A new season!</source>
+        <translation>Nova temporada!</translation>
     </message>
     <message id="leaderboard.started.text">
         <source>Every win counts: climb to the top three of your group to win a trophy.</source>
@@ -80,8 +80,8 @@
         <translation>Próximo</translation>
     </message>
     <message id="leaderboard.help.text">
-        <source>When the round ends, the first three of the group win a gold, silver or bronze trophy.</source>
-        <translation>No fim da rodada, os três primeiros do grupo ganham um troféu de ouro, prata ou bronze.</translation>
+        <source>When the season ends, the first three of the group win a gold, silver or bronze trophy.</source>
+        <translation>No fim da temporada, os três primeiros do grupo ganham um troféu de ouro, prata ou bronze.</translation>
     </message>
     <message id="leaderboard.help.trophies">
         <source>Your trophies wait for you in the trophy room.</source>
@@ -96,8 +96,8 @@
         <translation>Seu nome</translation>
     </message>
     <message id="leaderboard.name.length">
-        <source>Your name has 3 to 15 characters.</source>
-        <translation>Seu nome tem de 3 a 15 caracteres.</translation>
+        <source>Use 3 to 15 characters.</source>
+        <translation>Use de 3 a 15 caracteres.</translation>
     </message>
     <message id="leaderboard.name.validated">
         <source>Your new name is saved.</source>

@@ -8,8 +8,8 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
-        <translation>Dein Gegner wartet auf sein nächstes Wort. Komm spielen!</translation>
+        <source>Your rival is waiting for your next word. Come and play!</source>
+        <translation>Dein Gegner wartet auf dein nächstes Wort. Komm spielen!</translation>
     </message>
     <message id="notifications.incentive.steal">
         <source>A few letters to steal, a vortex to reach: a quick duel?</source>
@@ -20,16 +20,16 @@
         <translation>Die Sterne leuchten auf dem Brett. Sammle sie vor deinem Gegner!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
-        <translation>Eine neue Runde beginnt</translation>
+        <source>A new season begins</source>
+        <translation>Eine neue Saison beginnt</translation>
     </message>
     <message id="notifications.leaderboard.start">
         <source>The leaderboard starts afresh: win games to climb your group.</source>
-        <translation>Die Rangliste beginnt neu: Gewinne Spiele und steig in deiner Gruppe auf.</translation>
+        <translation>Die Rangliste beginnt neu: Gewinne Partien und steig in deiner Gruppe auf.</translation>
     </message>
     <message id="notifications.leaderboard.trophy">
         <source>A trophy awaits the best of your group. Will it be yours?</source>
-        <translation>Ein Pokal wartet auf die Besten deiner Gruppe. Wird er deiner?</translation>
+        <translation>Eine Trophäe wartet auf die Besten deiner Gruppe. Wird sie deine?</translation>
     </message>
 </context>
 </TS>

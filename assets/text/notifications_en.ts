@@ -8,8 +8,8 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
-        <translation>Your rival is waiting for its next word. Come and play!</translation>
+        <source>Your rival is waiting for your next word. Come and play!</source>
+        <translation>Your rival is waiting for your next word. Come and play!</translation>
     </message>
     <message id="notifications.incentive.steal">
         <source>A few letters to steal, a vortex to reach: a quick duel?</source>
@@ -20,8 +20,8 @@
         <translation>The stars are out on the board. Gather them before your rival does!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
-        <translation>A new period begins</translation>
+        <source>A new season begins</source>
+        <translation>A new season begins</translation>
     </message>
     <message id="notifications.leaderboard.start">
         <source>The leaderboard starts afresh: win games to climb your group.</source>

@@ -8,8 +8,8 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
-        <translation>Tu rival espera su próxima palabra. ¡Ven a jugar!</translation>
+        <source>Your rival is waiting for your next word. Come and play!</source>
+        <translation>Tu rival espera tu próxima palabra. ¡Ven a jugar!</translation>
     </message>
     <message id="notifications.incentive.steal">
         <source>A few letters to steal, a vortex to reach: a quick duel?</source>
@@ -20,8 +20,8 @@
         <translation>Las estrellas brillan en el tablero. ¡Reúnelas antes que tu rival!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
-        <translation>Empieza un nuevo periodo</translation>
+        <source>A new season begins</source>
+        <translation>Empieza una nueva temporada</translation>
     </message>
     <message id="notifications.leaderboard.start">
         <source>The leaderboard starts afresh: win games to climb your group.</source>

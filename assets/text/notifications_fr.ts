@@ -8,28 +8,28 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
-        <translation>Votre rival attend son prochain mot. Venez jouer !</translation>
+        <source>Your rival is waiting for your next word. Come and play!</source>
+        <translation>Votre adversaire attend votre prochain mot. Venez jouer !</translation>
     </message>
     <message id="notifications.incentive.steal">
         <source>A few letters to steal, a vortex to reach: a quick duel?</source>
-        <translation>Quelques lettres à voler, un vortex à atteindre : un petit duel ?</translation>
+        <translation>Quelques lettres à voler, un vortex à atteindre : un petit duel ?</translation>
     </message>
     <message id="notifications.incentive.stars">
         <source>The stars are out on the board. Gather them before your rival does!</source>
-        <translation>Les étoiles brillent sur le plateau. Récoltez-les avant votre rival !</translation>
+        <translation>Les étoiles brillent sur le plateau. Récoltez-les avant votre adversaire !</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
-        <translation>Une nouvelle période commence</translation>
+        <source>A new season begins</source>
+        <translation>Une nouvelle saison commence</translation>
     </message>
     <message id="notifications.leaderboard.start">
         <source>The leaderboard starts afresh: win games to climb your group.</source>
-        <translation>Le classement repart de zéro : gagnez des parties pour grimper dans votre groupe.</translation>
+        <translation>Le classement repart de zéro : gagnez des parties pour grimper dans votre groupe.</translation>
     </message>
     <message id="notifications.leaderboard.trophy">
         <source>A trophy awaits the best of your group. Will it be yours?</source>
-        <translation>Un trophée attend les meilleurs de votre groupe. Sera-t-il pour vous ?</translation>
+        <translation>Un trophée attend les meilleurs de votre groupe. Sera-t-il pour vous ?</translation>
     </message>
 </context>
 </TS>

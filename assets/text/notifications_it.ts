@@ -8,8 +8,8 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
-        <translation>Il tuo rivale aspetta la prossima parola. Vieni a giocare!</translation>
+        <source>Your rival is waiting for your next word. Come and play!</source>
+        <translation>Il tuo avversario aspetta la tua prossima parola. Vieni a giocare!</translation>
     </message>
     <message id="notifications.incentive.steal">
         <source>A few letters to steal, a vortex to reach: a quick duel?</source>
@@ -17,11 +17,11 @@
     </message>
     <message id="notifications.incentive.stars">
         <source>The stars are out on the board. Gather them before your rival does!</source>
-        <translation>Le stelle brillano sul tabellone. Raccoglile prima del tuo rivale!</translation>
+        <translation>Le stelle brillano sul tabellone. Raccoglile prima del tuo avversario!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
-        <translation>Inizia un nuovo periodo</translation>
+        <source>A new season begins</source>
+        <translation>Inizia una nuova stagione</translation>
     </message>
     <message id="notifications.leaderboard.start">
         <source>The leaderboard starts afresh: win games to climb your group.</source>

@@ -8,8 +8,8 @@
         <translation>Pelko</translation>
     </message>
     <message id="notifications.incentive.comeBack">
-        <source>Your rival is waiting for its next word. Come and play!</source>
-        <translation>O seu rival está à espera da próxima palavra. Venha jogar!</translation>
+        <source>Your rival is waiting for your next word. Come and play!</source>
+        <translation>Seu rival está esperando sua próxima palavra. Venha jogar!</translation>
     </message>
     <message id="notifications.incentive.steal">
         <source>A few letters to steal, a vortex to reach: a quick duel?</source>
@@ -20,12 +20,12 @@
         <translation>As estrelas brilham no tabuleiro. Junte-as antes do seu rival!</translation>
     </message>
     <message id="notifications.leaderboard.title">
-        <source>A new period begins</source>
-        <translation>Começa um novo período</translation>
+        <source>A new season begins</source>
+        <translation>Começa uma nova temporada</translation>
     </message>
     <message id="notifications.leaderboard.start">
         <source>The leaderboard starts afresh: win games to climb your group.</source>
-        <translation>A classificação recomeça: ganhe jogos para subir no seu grupo.</translation>
+        <translation>A classificação recomeça: ganhe partidas para subir no seu grupo.</translation>
     </message>
     <message id="notifications.leaderboard.trophy">
         <source>A trophy awaits the best of your group. Will it be yours?</source>

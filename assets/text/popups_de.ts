@@ -33,7 +33,7 @@
     </message>
     <message id="popup.gameStart">
         <source>You play blue, the computer red. In turn, you both make words with the letters of the shared rack. Each letter scores a point, and the first to 25 wins. The computer starts.</source>
-        <translation>Du spielst Blau, der Computer Rot. Abwechselnd legt ihr Wörter mit den Buchstaben der gemeinsamen Bank. Jeder Buchstabe zählt einen Punkt, wer zuerst 25 hat, gewinnt. Der Computer beginnt.</translation>
+        <translation>Du spielst Blau, der Computer Rot. Abwechselnd legt ihr Wörter mit den Buchstaben des gemeinsamen Bänkchens. Jeder Buchstabe zählt einen Punkt, wer zuerst 25 hat, gewinnt. Der Computer beginnt.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
         <source>You took a star!</source>
@@ -72,8 +72,8 @@
         <translation>Wirbel!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
-        <translation>Ein Wort auf einem Wirbelfeld macht die Sterne dessen, der es legt, zu Punkten. Dann verlieren beide ihre Sterne, und Brett und Beutel beginnen von vorn.</translation>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <translation>Ein Wort auf einem Wirbelfeld macht die Sterne dessen, der es legt, zu Punkten. Dann verlieren beide ihre Sterne, und Brett, Bänkchen und Beutel beginnen von vorn.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -81,7 +81,7 @@
     </message>
     <message id="popup.avatarTutorial">
         <source>Tap your avatar above the board to see your games, your wins and your badges.</source>
-        <translation>Tippe auf deinen Avatar über dem Brett, um deine Spiele, Siege und Abzeichen zu sehen.</translation>
+        <translation>Tippe auf deinen Avatar über dem Brett, um deine Partien, Siege und Abzeichen zu sehen.</translation>
     </message>
     <message id="popup.errorNoAd.title">
         <source>No video available</source>
@@ -125,7 +125,7 @@
     </message>
     <message id="popup.result.newGame">
         <source>New game</source>
-        <translation>Neues Spiel</translation>
+        <translation>Neue Partie</translation>
     </message>
     <message id="popup.result.doubleCups">
         <source>Double your cups</source>
@@ -145,11 +145,11 @@
     </message>
     <message id="popup.result.collect">
         <source>Collect</source>
-        <translation>Einsammeln</translation>
+        <translation>Abholen</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
-        <translation>Jeder Sieg bringt Pokale. Sammle sie, um Abzeichen aufzusteigen.</translation>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
+        <translation>Jeder Sieg bringt Pokale. Sammle sie für neue Abzeichen.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
         <source>Cancel this defeat?</source>
@@ -176,8 +176,8 @@
         <translation>Jetzt</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
-        <translation>Danach</translation>
+        <source>After the video</source>
+        <translation>Nach dem Video</translation>
     </message>
     <message id="popup.wins">
         <source>Wins</source>
@@ -189,7 +189,7 @@
     </message>
     <message id="popup.games">
         <source>Games</source>
-        <translation>Spiele</translation>
+        <translation>Partien</translation>
     </message>
     <message id="popup.winRate">
         <source>Win rate</source>
@@ -197,11 +197,11 @@
     </message>
     <message id="popup.newGame.title">
         <source>Start a new game?</source>
-        <translation>Neues Spiel starten?</translation>
+        <translation>Neue Partie starten?</translation>
     </message>
     <message id="popup.newGame">
         <source>If you leave this game now, it counts as a defeat, unless you watch a video.</source>
-        <translation>Wenn du dieses Spiel jetzt verlässt, zählt es als Niederlage, außer du siehst dir ein Video an.</translation>
+        <translation>Wenn du diese Partie jetzt verlässt, zählt sie als Niederlage, außer du siehst dir ein Video an.</translation>
     </message>
     <message id="popup.newGame.keepPlaying">
         <source>Keep playing</source>
@@ -213,7 +213,7 @@
     </message>
     <message id="popup.newGame.noDefeat">
         <source>New game, no defeat</source>
-        <translation>Ohne Niederlage</translation>
+        <translation>Neue Partie ohne Niederlage</translation>
     </message>
     <message id="popup.lettersBag.title">
         <source>Letters in the bag</source>
@@ -269,11 +269,11 @@
     </message>
     <message id="popup.gaugeTutorial.title">
         <source>The word gauge</source>
-        <translation>Die Wortanzeige</translation>
+        <translation>Das Wortbarometer</translation>
     </message>
     <message id="popup.gaugeTutorial">
         <source>For the rest of the game, it shows from one to five bars how good your word is before you play it. Try it now!</source>
-        <translation>Bis zum Ende des Spiels zeigt sie mit einem bis fünf Balken, wie gut dein Wort ist, bevor du es legst. Probier es jetzt!</translation>
+        <translation>Bis zum Ende der Partie zeigt es mit einem bis fünf Balken, wie gut dein Wort ist, bevor du es legst. Probier es jetzt!</translation>
     </message>
     <message id="popup.rewindTutorial.title">
         <source>Rewind</source>

@@ -72,8 +72,8 @@
         <translation>Vortex!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
-        <translation>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</translation>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <translation>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -148,8 +148,8 @@
         <translation>Collect</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
-        <translation>Each win earns cups. Collect them to climb the badges.</translation>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
+        <translation>Each win earns cups. Collect them to earn new badges.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
         <source>Cancel this defeat?</source>
@@ -176,8 +176,8 @@
         <translation>Now</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
-        <translation>After</translation>
+        <source>After the video</source>
+        <translation>After the video</translation>
     </message>
     <message id="popup.wins">
         <source>Wins</source>

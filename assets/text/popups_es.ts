@@ -72,8 +72,8 @@
         <translation>¡Vórtice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
-        <translation>Una palabra en una casilla de vórtice convierte en puntos las estrellas de quien la juega. Luego ambos pierden sus estrellas, y el tablero y la bolsa empiezan de nuevo.</translation>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <translation>Una palabra en una casilla de vórtice convierte en puntos las estrellas de quien la juega. Luego ambos pierden sus estrellas, y el tablero, el atril y la bolsa empiezan de nuevo.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -148,8 +148,8 @@
         <translation>Recoger</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
-        <translation>Cada victoria da copas. Reúnelas para subir de insignia.</translation>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
+        <translation>Cada victoria da copas. Reúnelas para conseguir nuevas insignias.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
         <source>Cancel this defeat?</source>
@@ -176,8 +176,8 @@
         <translation>Ahora</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
-        <translation>Después</translation>
+        <source>After the video</source>
+        <translation>Tras el vídeo</translation>
     </message>
     <message id="popup.wins">
         <source>Wins</source>
@@ -193,7 +193,7 @@
     </message>
     <message id="popup.winRate">
         <source>Win rate</source>
-        <translation>Tasa de victoria</translation>
+        <translation>% de victorias</translation>
     </message>
     <message id="popup.newGame.title">
         <source>Start a new game?</source>
@@ -213,7 +213,7 @@
     </message>
     <message id="popup.newGame.noDefeat">
         <source>New game, no defeat</source>
-        <translation>Sin derrota</translation>
+        <translation>Otra partida sin derrota</translation>
     </message>
     <message id="popup.lettersBag.title">
         <source>Letters in the bag</source>

@@ -17,7 +17,7 @@
     </message>
     <message id="popup.letsPlay">
         <source>Let's play</source>
-        <translation>C'est parti</translation>
+        <translation>C’est parti</translation>
     </message>
     <message id="popup.points">
         <source>points</source>
@@ -29,51 +29,51 @@
     </message>
     <message id="popup.gameStart.title">
         <source>Welcome to Pelko!</source>
-        <translation>Bienvenue dans Pelko !</translation>
+        <translation>Bienvenue dans Pelko !</translation>
     </message>
     <message id="popup.gameStart">
         <source>You play blue, the computer red. In turn, you both make words with the letters of the shared rack. Each letter scores a point, and the first to 25 wins. The computer starts.</source>
-        <translation>Vous jouez en bleu, l'ordinateur en rouge. Chacun à son tour forme des mots avec les lettres du chevalet commun. Chaque lettre rapporte un point, et le premier à 25 gagne. L'ordinateur commence.</translation>
+        <translation>Vous jouez en bleu, l’ordinateur en rouge. Chacun à son tour forme des mots avec les lettres du chevalet commun. Chaque lettre rapporte un point, et le premier à 25 gagne. L’ordinateur commence.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
         <source>You took a star!</source>
-        <translation>Une étoile pour vous !</translation>
+        <translation>Une étoile pour vous !</translation>
     </message>
     <message id="popup.getStarPlayer">
         <source>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</source>
-        <translation>Une lettre posée sur une case étoile vous rapporte une étoile. Gardez-la pour un vortex : un mot sur un vortex change vos étoiles en points.</translation>
+        <translation>Une lettre posée sur une case étoile vous rapporte une étoile. Gardez-la pour un vortex : un mot sur un vortex change vos étoiles en points.</translation>
     </message>
     <message id="popup.getStarAI.title">
         <source>The computer took a star</source>
-        <translation>L'ordinateur prend une étoile</translation>
+        <translation>L’ordinateur prend une étoile</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>
-        <translation>Les étoiles attendent un vortex : qui en couvre un change ses étoiles en points. Atteignez un vortex avant l'ordinateur !</translation>
+        <translation>Les étoiles attendent un vortex : qui en couvre un change ses étoiles en points. Atteignez un vortex avant l’ordinateur !</translation>
     </message>
     <message id="popup.getStarVortexPlayer.title">
         <source>A star and a vortex!</source>
-        <translation>Une étoile et un vortex !</translation>
+        <translation>Une étoile et un vortex !</translation>
     </message>
     <message id="popup.getStarVortexPlayer">
         <source>Your word takes a star and covers a vortex: all your stars turn into points. Then the board starts afresh.</source>
-        <translation>Votre mot prend une étoile et couvre un vortex : toutes vos étoiles deviennent des points. Puis le plateau repart de zéro.</translation>
+        <translation>Votre mot prend une étoile et couvre un vortex : toutes vos étoiles deviennent des points. Puis le plateau repart de zéro.</translation>
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
-        <translation>L'ordinateur encaisse ses étoiles</translation>
+        <translation>L’ordinateur encaisse ses étoiles</translation>
     </message>
     <message id="popup.getStarVortexAI">
         <source>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</source>
-        <translation>Son mot prend une étoile et couvre un vortex : toutes ses étoiles deviennent des points. Puis le plateau repart de zéro.</translation>
+        <translation>Son mot prend une étoile et couvre un vortex : toutes ses étoiles deviennent des points. Puis le plateau repart de zéro.</translation>
     </message>
     <message id="popup.getVortex.title">
         <source>Vortex!</source>
-        <translation>Vortex !</translation>
+        <translation>Vortex !</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
-        <translation>Un mot sur une case vortex change les étoiles de son auteur en points. Puis chacun perd ses étoiles, et le plateau et le sac repartent de zéro.</translation>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <translation>Un mot sur une case vortex change les étoiles de son auteur en points. Puis chacun perd ses étoiles, et le plateau, le chevalet et le sac repartent de zéro.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -89,11 +89,11 @@
     </message>
     <message id="popup.errorNoAd">
         <source>There is no video to watch right now. Please try again later.</source>
-        <translation>Il n'y a pas de vidéo à regarder pour le moment. Réessayez plus tard.</translation>
+        <translation>Il n’y a pas de vidéo à regarder pour le moment. Réessayez plus tard.</translation>
     </message>
     <message id="popup.askDeleteStats.title">
         <source>Reset statistics?</source>
-        <translation>Remettre à zéro ?</translation>
+        <translation>Remettre à zéro ?</translation>
     </message>
     <message id="popup.askDeleteStats">
         <source>Your wins and losses will start again from zero. Your badges stay yours.</source>
@@ -113,11 +113,11 @@
     </message>
     <message id="popup.deletedStats">
         <source>Your wins and losses start again from zero. Good luck!</source>
-        <translation>Vos victoires et vos défaites repartent de zéro. Bonne chance !</translation>
+        <translation>Vos victoires et vos défaites repartent de zéro. Bonne chance !</translation>
     </message>
     <message id="popup.result.win">
         <source>You win!</source>
-        <translation>Gagné !</translation>
+        <translation>Gagné !</translation>
     </message>
     <message id="popup.result.lose">
         <source>You lose</source>
@@ -133,7 +133,7 @@
     </message>
     <message id="popup.result.cupsDoubled">
         <source>Cups doubled!</source>
-        <translation>Coupes doublées !</translation>
+        <translation>Coupes doublées !</translation>
     </message>
     <message id="popup.result.cancelDefeat">
         <source>Cancel this defeat</source>
@@ -141,19 +141,19 @@
     </message>
     <message id="popup.result.newBadge">
         <source>New badge!</source>
-        <translation>Nouveau badge !</translation>
+        <translation>Nouveau badge !</translation>
     </message>
     <message id="popup.result.collect">
         <source>Collect</source>
         <translation>Récupérer</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
-        <translation>Chaque victoire rapporte des coupes. Gagnez-en pour monter en badge.</translation>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
+        <translation>Chaque victoire rapporte des coupes. Accumulez-les pour obtenir de nouveaux badges.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
         <source>Cancel this defeat?</source>
-        <translation>Annuler cette défaite ?</translation>
+        <translation>Annuler cette défaite ?</translation>
     </message>
     <message id="popup.cancelDefeat">
         <source>Watch a video and this defeat leaves your statistics.</source>
@@ -161,7 +161,7 @@
     </message>
     <message id="popup.cancelDefeat.done">
         <source>Defeat cancelled!</source>
-        <translation>Défaite annulée !</translation>
+        <translation>Défaite annulée !</translation>
     </message>
     <message id="popup.watchVideo">
         <source>Watch a video</source>
@@ -176,8 +176,8 @@
         <translation>Maintenant</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
-        <translation>Après</translation>
+        <source>After the video</source>
+        <translation>Après la vidéo</translation>
     </message>
     <message id="popup.wins">
         <source>Wins</source>
@@ -197,7 +197,7 @@
     </message>
     <message id="popup.newGame.title">
         <source>Start a new game?</source>
-        <translation>Nouvelle partie ?</translation>
+        <translation>Nouvelle partie ?</translation>
     </message>
     <message id="popup.newGame">
         <source>If you leave this game now, it counts as a defeat, unless you watch a video.</source>
@@ -213,7 +213,7 @@
     </message>
     <message id="popup.newGame.noDefeat">
         <source>New game, no defeat</source>
-        <translation>Sans défaite</translation>
+        <translation>Rejouer sans défaite</translation>
     </message>
     <message id="popup.lettersBag.title">
         <source>Letters in the bag</source>
@@ -221,7 +221,7 @@
     </message>
     <message id="popup.lettersBag.count">
         <source>Letters left: {0}</source>
-        <translation>Lettres restantes : {0}</translation>
+        <translation>Lettres restantes : {0}</translation>
     </message>
     <message id="popup.profile.title">
         <source>Profile</source>
@@ -229,11 +229,11 @@
     </message>
     <message id="popup.profile.avatar">
         <source>Change avatar</source>
-        <translation>Changer d'avatar</translation>
+        <translation>Changer d’avatar</translation>
     </message>
     <message id="popup.profile.reset">
         <source>Reset statistics</source>
-        <translation>Remettre les statistiques à zéro</translation>
+        <translation>Remettre les stats à zéro</translation>
     </message>
     <message id="popup.avatars.title">
         <source>Choose your avatar</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="popup.rate.title">
         <source>Enjoying Pelko?</source>
-        <translation>Pelko vous plaît ?</translation>
+        <translation>Pelko vous plaît ?</translation>
     </message>
     <message id="popup.rate">
         <source>Tell us with a few stars.</source>
@@ -261,11 +261,11 @@
     </message>
     <message id="popup.suggestTutorial.title">
         <source>Need an idea?</source>
-        <translation>Besoin d'une idée ?</translation>
+        <translation>Besoin d’une idée ?</translation>
     </message>
     <message id="popup.suggestTutorial">
         <source>The bulb lays a good word from your letters on the board. Try it now!</source>
-        <translation>L'ampoule pose sur le plateau un bon mot fait de vos lettres. Essayez maintenant !</translation>
+        <translation>L’ampoule pose sur le plateau un bon mot fait de vos lettres. Essayez maintenant !</translation>
     </message>
     <message id="popup.gaugeTutorial.title">
         <source>The word gauge</source>
@@ -273,7 +273,7 @@
     </message>
     <message id="popup.gaugeTutorial">
         <source>For the rest of the game, it shows from one to five bars how good your word is before you play it. Try it now!</source>
-        <translation>Jusqu'à la fin de la partie, elle montre de une à cinq barres la valeur de votre mot avant de le jouer. Essayez maintenant !</translation>
+        <translation>Jusqu’à la fin de la partie, elle montre, d’une à cinq barres, ce que vaut votre mot avant que vous le jouiez. Essayez maintenant !</translation>
     </message>
     <message id="popup.rewindTutorial.title">
         <source>Rewind</source>
@@ -281,7 +281,7 @@
     </message>
     <message id="popup.rewindTutorial">
         <source>Made a mistake? Rewind takes back your last word and the computer's answer. Try it now!</source>
-        <translation>Une erreur ? Le retour arrière annule votre dernier mot et la réponse de l'ordinateur. Essayez maintenant !</translation>
+        <translation>Une erreur ? Le retour arrière annule votre dernier mot et la réponse de l’ordinateur. Essayez maintenant !</translation>
     </message>
     <message id="popup.tapTheButton">
         <source>Tap the button</source>

@@ -72,8 +72,8 @@
         <translation>Vortice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
-        <translation>Una parola su una casella vortice trasforma in punti le stelle di chi la gioca. Poi entrambi perdono le stelle, e tabellone e sacchetto ricominciano.</translation>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <translation>Una parola su una casella vortice trasforma in punti le stelle di chi la gioca. Poi entrambi perdono le stelle, e tabellone, leggio e sacchetto ricominciano.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -148,8 +148,8 @@
         <translation>Ritira</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
-        <translation>Ogni vittoria fa guadagnare coppe. Raccoglile per salire di distintivo.</translation>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
+        <translation>Ogni vittoria fa guadagnare coppe. Raccoglile per ottenere nuovi distintivi.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
         <source>Cancel this defeat?</source>
@@ -176,8 +176,8 @@
         <translation>Ora</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
-        <translation>Dopo</translation>
+        <source>After the video</source>
+        <translation>Dopo il video</translation>
     </message>
     <message id="popup.wins">
         <source>Wins</source>
@@ -213,7 +213,7 @@
     </message>
     <message id="popup.newGame.noDefeat">
         <source>New game, no defeat</source>
-        <translation>Senza sconfitta</translation>
+        <translation>Ricomincia senza sconfitta</translation>
     </message>
     <message id="popup.lettersBag.title">
         <source>Letters in the bag</source>
@@ -261,7 +261,7 @@
     </message>
     <message id="popup.suggestTutorial.title">
         <source>Need an idea?</source>
-        <translation>Ti serve un'idea?</translation>
+        <translation>Ti serve un’idea?</translation>
     </message>
     <message id="popup.suggestTutorial">
         <source>The bulb lays a good word from your letters on the board. Try it now!</source>
@@ -269,11 +269,11 @@
     </message>
     <message id="popup.gaugeTutorial.title">
         <source>The word gauge</source>
-        <translation>L'indicatore di parole</translation>
+        <translation>L’indicatore di parole</translation>
     </message>
     <message id="popup.gaugeTutorial">
         <source>For the rest of the game, it shows from one to five bars how good your word is before you play it. Try it now!</source>
-        <translation>Fino alla fine della partita mostra con da una a cinque barre quanto vale la tua parola prima di giocarla. Provalo ora!</translation>
+        <translation>Fino alla fine della partita mostra con le sue barre, da una a cinque, quanto vale la tua parola prima di giocarla. Provalo ora!</translation>
     </message>
     <message id="popup.rewindTutorial.title">
         <source>Rewind</source>

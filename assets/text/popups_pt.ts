@@ -41,7 +41,7 @@
     </message>
     <message id="popup.getStarPlayer">
         <source>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</source>
-        <translation>Uma letra numa casa de estrela lhe dá uma estrela. Guarde-a para um vórtice: uma palavra num vórtice transforma suas estrelas em pontos.</translation>
+        <translation>Uma letra em uma casa de estrela lhe dá uma estrela. Guarde-a para um vórtice: uma palavra em um vórtice transforma suas estrelas em pontos.</translation>
     </message>
     <message id="popup.getStarAI.title">
         <source>The computer took a star</source>
@@ -61,7 +61,7 @@
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
-        <translation>O computador troca suas estrelas</translation>
+        <translation>O computador converte suas estrelas</translation>
     </message>
     <message id="popup.getStarVortexAI">
         <source>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</source>
@@ -72,8 +72,8 @@
         <translation>Vórtice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board and the bag start afresh.</source>
-        <translation>Uma palavra numa casa de vórtice transforma em pontos as estrelas de quem a jogou. Depois os dois perdem as estrelas, e o tabuleiro e o saco recomeçam.</translation>
+        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <translation>Uma palavra em uma casa de vórtice transforma em pontos as estrelas de quem a jogou. Depois os dois perdem as estrelas, e o tabuleiro, o suporte e o saco recomeçam.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -145,10 +145,10 @@
     </message>
     <message id="popup.result.collect">
         <source>Collect</source>
-        <translation>Pegar</translation>
+        <translation>Receber</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
-        <source>Each win earns cups. Collect them to climb the badges.</source>
+        <source>Each win earns cups. Collect them to earn new badges.</source>
         <translation>Cada vitória rende taças. Junte-as para subir de insígnia.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
@@ -176,8 +176,8 @@
         <translation>Agora</translation>
     </message>
     <message id="popup.after">
-        <source>After</source>
-        <translation>Depois</translation>
+        <source>After the video</source>
+        <translation>Depois do vídeo</translation>
     </message>
     <message id="popup.wins">
         <source>Wins</source>
@@ -213,7 +213,7 @@
     </message>
     <message id="popup.newGame.noDefeat">
         <source>New game, no defeat</source>
-        <translation>Sem derrota</translation>
+        <translation>Nova partida sem derrota</translation>
     </message>
     <message id="popup.lettersBag.title">
         <source>Letters in the bag</source>
@@ -273,7 +273,7 @@
     </message>
     <message id="popup.gaugeTutorial">
         <source>For the rest of the game, it shows from one to five bars how good your word is before you play it. Try it now!</source>
-        <translation>Até o fim da partida, ele mostra de uma a cinco barras o quanto sua palavra é boa antes de jogá-la. Experimente agora!</translation>
+        <translation>Até o fim da partida, ele mostra com uma a cinco barras o quanto sua palavra é boa antes de você jogá-la. Experimente agora!</translation>
     </message>
     <message id="popup.rewindTutorial.title">
         <source>Rewind</source>

@@ -29,19 +29,19 @@
     </message>
     <message id="popin.stolen">
         <source>The computer used your letters and took their points. Take them back!</source>
-        <translation>Der Computer hat deine Buchstaben samt Punkten genommen. Hol sie zurück!</translation>
+        <translation>Der Computer hat deine Buchstaben samt Punkten gestohlen. Hol sie dir zurück!</translation>
     </message>
     <message id="popin.youStole.title">
         <source>Nice steal!</source>
         <translation>Gut geklaut!</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation><numerusform>Du hast {1} Buchstaben samt Punkt geklaut. Dein Stand ist jetzt {0}.</numerusform><numerusform>Du hast {1} Buchstaben samt Punkten geklaut. Dein Stand ist jetzt {0}.</numerusform></translation>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
+        <translation><numerusform>Du hast {1} Buchstaben samt Punkt gestohlen und jetzt {0} Punkte.</numerusform><numerusform>Du hast {1} Buchstaben samt Punkten gestohlen und jetzt {0} Punkte.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
-        <translation>Du hast {1} Buchstaben samt Punkten geklaut. Dein Stand ist jetzt {0}.</translation>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
+        <translation>Du hast {1} Buchstaben samt Punkten gestohlen und jetzt {0} Punkte.</translation>
     </message>
     <message id="popin.gauge.title">
         <source>Word gauge on</source>
@@ -60,12 +60,12 @@
         <translation>Mit diesen Buchstaben gibt es keinen Vorschlag. Du kannst passen.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
-        <translation>Keine Tipps mehr</translation>
+        <source>No suggestions left</source>
+        <translation>Keine Vorschläge mehr</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
-        <translation>Gerade gibt es kein Video für einen weiteren. Versuch es später wieder.</translation>
+        <source>No video is ready to earn more. Please try again later.</source>
+        <translation>Gerade ist kein Video bereit, um neue zu verdienen. Versuch es später wieder.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
@@ -89,7 +89,7 @@
     </message>
     <message id="popin.lettersStolen">
         <source>letters stolen</source>
-        <translation>Buchstaben geklaut</translation>
+        <translation>Buchstaben gestohlen</translation>
     </message>
     <message id="popin.versus">
         <source>vs</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="tutorial.title">
         <source>How to play</source>
-        <translation>So geht’s</translation>
+        <translation>So wird gespielt</translation>
     </message>
     <message id="tutorial.word">
         <source>WORD</source>
@@ -117,10 +117,10 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
-        <translation>Bilde Wörter aus den Buchstaben der Ablage.
-Lege an die Buchstaben des Computers an, um sie zu klauen.
+        <translation>Bilde Wörter aus den Buchstaben des Bänkchens.
+Lege Buchstaben an die des Computers an, um sie zu stehlen.
 Wer zuerst 25 Punkte hat, gewinnt.</translation>
     </message>
     <message id="options.title">

@@ -36,12 +36,12 @@
         <translation>Nice steal!</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation><numerusform>You stole {1} letter, and its point. Your score is now {0}.</numerusform><numerusform>You stole {1} letters, and their points. Your score is now {0}.</numerusform></translation>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
+        <translation><numerusform>You stole {1} letter and its point. Your score is now {0}.</numerusform><numerusform>You stole {1} letters and their points. Your score is now {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
-        <translation>You stole {1} letters, and their points. Your score is now {0}.</translation>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
+        <translation>You stole {1} letters and their points. Your score is now {0}.</translation>
     </message>
     <message id="popin.gauge.title">
         <source>Word gauge on</source>
@@ -60,12 +60,12 @@
         <translation>There is nothing to suggest with these letters. You may pass.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
-        <translation>No hints left</translation>
+        <source>No suggestions left</source>
+        <translation>No suggestions left</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
-        <translation>No video is ready to earn another. Please try again later.</translation>
+        <source>No video is ready to earn more. Please try again later.</source>
+        <translation>No video is ready to earn more. Please try again later.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
@@ -117,10 +117,10 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</translation>
     </message>
     <message id="options.title">

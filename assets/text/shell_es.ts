@@ -36,11 +36,11 @@
         <translation>¡Buen robo!</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
         <translation><numerusform>Has robado {1} letra y su punto. Ahora llevas {0}.</numerusform><numerusform>Has robado {1} letras y sus puntos. Ahora llevas {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
         <translation>Has robado {1} letras y sus puntos. Ahora llevas {0}.</translation>
     </message>
     <message id="popin.gauge.title">
@@ -60,12 +60,12 @@
         <translation>No hay sugerencias con estas letras. Puedes pasar.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
-        <translation>No quedan pistas</translation>
+        <source>No suggestions left</source>
+        <translation>No quedan sugerencias</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
-        <translation>No hay ningún vídeo listo para ganar otra. Inténtalo más tarde.</translation>
+        <source>No video is ready to earn more. Please try again later.</source>
+        <translation>No hay ningún vídeo listo para ganar más. Inténtalo más tarde.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
@@ -109,7 +109,7 @@
     </message>
     <message id="tutorial.title">
         <source>How to play</source>
-        <translation>Cómo jugar</translation>
+        <translation>Cómo se juega</translation>
     </message>
     <message id="tutorial.word">
         <source>WORD</source>
@@ -117,10 +117,10 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Forma palabras con las letras del atril.
-Toca las letras del ordenador para robarlas.
+Pon letras junto a las del ordenador para robarlas.
 Gana quien llegue antes a 25 puntos.</translation>
     </message>
     <message id="options.title">

@@ -5,7 +5,7 @@
     <name></name>
     <message id="popin.yourTurn">
         <source>Your turn!</source>
-        <translation>À vous de jouer !</translation>
+        <translation>À vous de jouer !</translation>
     </message>
     <message id="popin.youStart">
         <source>Start with a word through the centre</source>
@@ -25,23 +25,23 @@
     </message>
     <message id="popin.stolen.title">
         <source>You've been robbed!</source>
-        <translation>On vous a volé !</translation>
+        <translation>On vous a volé !</translation>
     </message>
     <message id="popin.stolen">
         <source>The computer used your letters and took their points. Take them back!</source>
-        <translation>L’ordinateur a utilisé vos lettres et pris leurs points. Reprenez-les !</translation>
+        <translation>L’ordinateur a utilisé vos lettres et pris leurs points. Reprenez-les !</translation>
     </message>
     <message id="popin.youStole.title">
         <source>Nice steal!</source>
-        <translation>Bien volé !</translation>
+        <translation>Bien volé !</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation><numerusform>Vous avez volé {1} lettre, et son point. Votre score passe à {0}.</numerusform><numerusform>Vous avez volé {1} lettres, et leurs points. Votre score passe à {0}.</numerusform></translation>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
+        <translation><numerusform>Vous avez volé {1} lettre et son point. Votre score passe à {0}.</numerusform><numerusform>Vous avez volé {1} lettres et leurs points. Votre score passe à {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
-        <translation>Vous avez volé {1} lettres, et leurs points. Votre score passe à {0}.</translation>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
+        <translation>Vous avez volé {1} lettres et leurs points. Votre score passe à {0}.</translation>
     </message>
     <message id="popin.gauge.title">
         <source>Word gauge on</source>
@@ -60,32 +60,32 @@
         <translation>Rien à suggérer avec ces lettres. Vous pouvez passer.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
-        <translation>Plus d’indices</translation>
+        <source>No suggestions left</source>
+        <translation>Plus de suggestions</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
-        <translation>Aucune vidéo n’est prête pour en gagner un. Réessayez plus tard.</translation>
+        <source>No video is ready to earn more. Please try again later.</source>
+        <translation>Aucune vidéo n’est prête pour en gagner d’autres. Réessayez plus tard.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
-        <translation>Joli !</translation>
+        <translation>Joli !</translation>
     </message>
     <message id="popin.great">
         <source>Great!</source>
-        <translation>Bravo !</translation>
+        <translation>Bravo !</translation>
     </message>
     <message id="popin.superb">
         <source>Superb!</source>
-        <translation>Superbe !</translation>
+        <translation>Superbe !</translation>
     </message>
     <message id="popin.amazing">
         <source>Amazing!</source>
-        <translation>Incroyable !</translation>
+        <translation>Incroyable !</translation>
     </message>
     <message id="popin.legendary">
         <source>Legendary!</source>
-        <translation>Légendaire !</translation>
+        <translation>Légendaire !</translation>
     </message>
     <message id="popin.lettersStolen">
         <source>letters stolen</source>
@@ -117,10 +117,10 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Formez des mots avec les lettres du chevalet.
-Touchez les lettres de l’ordinateur pour les voler.
+Posez vos lettres contre celles de l’ordinateur pour les voler.
 Le premier à 25 points gagne.</translation>
     </message>
     <message id="options.title">

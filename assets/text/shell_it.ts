@@ -36,11 +36,11 @@
         <translation>Bel colpo!</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
         <translation><numerusform>Hai rubato {1} lettera e il suo punto. Ora sei a quota {0}.</numerusform><numerusform>Hai rubato {1} lettere e i loro punti. Ora sei a quota {0}.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
         <translation>Hai rubato {1} lettere e i loro punti. Ora sei a quota {0}.</translation>
     </message>
     <message id="popin.gauge.title">
@@ -60,12 +60,12 @@
         <translation>Niente da suggerire con queste lettere. Puoi passare.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
+        <source>No suggestions left</source>
         <translation>Suggerimenti finiti</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
-        <translation>Nessun video è pronto per averne un altro. Riprova più tardi.</translation>
+        <source>No video is ready to earn more. Please try again later.</source>
+        <translation>Nessun video è pronto per averne altri. Riprova più tardi.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
@@ -117,10 +117,10 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Componi parole con le lettere del leggio.
-Tocca le lettere del computer per rubarle.
+Posa lettere accanto a quelle del computer per rubarle.
 Vince chi arriva prima a 25 punti.</translation>
     </message>
     <message id="options.title">

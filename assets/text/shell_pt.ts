@@ -13,7 +13,7 @@
     </message>
     <message id="popin.youAnswer">
         <source>Add a word to the board</source>
-        <translation>Junte uma palavra ao tabuleiro</translation>
+        <translation>Adicione uma palavra ao tabuleiro</translation>
     </message>
     <message id="popin.onePoint.title">
         <source>1 letter = 1 point</source>
@@ -29,19 +29,19 @@
     </message>
     <message id="popin.stolen">
         <source>The computer used your letters and took their points. Take them back!</source>
-        <translation>O computador usou as suas letras e levou os pontos. Recupere-as!</translation>
+        <translation>O computador usou suas letras e levou os pontos. Recupere-as!</translation>
     </message>
     <message id="popin.youStole.title">
         <source>Nice steal!</source>
         <translation>Belo roubo!</translation>
     </message>
     <message id="popin.youStole.one" numerus="yes">
-        <source>You stole {1} letter, and its point. Your score is now {0}.</source>
-        <translation><numerusform>Você roubou {1} letra e o ponto dela. Seu placar agora é {0}.</numerusform><numerusform>Você roubou {1} letras e os pontos delas. Seu placar agora é {0}.</numerusform></translation>
+        <source>You stole {1} letter and its point. Your score is now {0}.</source>
+        <translation><numerusform>Você roubou {1} letra e o ponto dela. Agora você tem {0} pontos.</numerusform><numerusform>Você roubou {1} letras e os pontos delas. Agora você tem {0} pontos.</numerusform></translation>
     </message>
     <message id="popin.youStole.many">
-        <source>You stole {1} letters, and their points. Your score is now {0}.</source>
-        <translation>Você roubou {1} letras e os pontos delas. Seu placar agora é {0}.</translation>
+        <source>You stole {1} letters and their points. Your score is now {0}.</source>
+        <translation>Você roubou {1} letras e os pontos delas. Agora você tem {0} pontos.</translation>
     </message>
     <message id="popin.gauge.title">
         <source>Word gauge on</source>
@@ -60,12 +60,12 @@
         <translation>Não há sugestão com estas letras. Você pode passar.</translation>
     </message>
     <message id="popin.noAd.title">
-        <source>No hints left</source>
-        <translation>Sem dicas</translation>
+        <source>No suggestions left</source>
+        <translation>Sem sugestões</translation>
     </message>
     <message id="popin.noAd">
-        <source>No video is ready to earn another. Please try again later.</source>
-        <translation>Nenhum vídeo está pronto para ganhar outra. Tente mais tarde.</translation>
+        <source>No video is ready to earn more. Please try again later.</source>
+        <translation>Nenhum vídeo está pronto para ganhar mais. Tente mais tarde.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
@@ -117,10 +117,10 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Touch the computer's letters to steal them.
+Lay letters next to the computer's to steal them.
 The first to 25 points wins.</source>
         <translation>Forme palavras com as letras do suporte.
-Encoste nas letras do computador para roubá-las.
+Coloque letras ao lado das do computador para roubá-las.
 Ganha quem chegar primeiro a 25 pontos.</translation>
     </message>
     <message id="options.title">

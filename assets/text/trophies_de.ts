@@ -12,12 +12,12 @@
         <translation>Noch keine Trophäe</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
-        <translation>Beende eine Ranglistenperiode unter den Besten deiner Gruppe und gewinne Gold, Silber oder Bronze.</translation>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
+        <translation>Beende eine Saison der Rangliste unter den Besten deiner Gruppe und gewinne Gold, Silber oder Bronze.</translation>
     </message>
     <message id="trophies.name">
         <source>From {0}</source>
-        <translation>Ab {0}</translation>
+        <translation>Vom {0}</translation>
     </message>
     <message id="trophies.datePattern">
         <source>MMM d, yyyy</source>

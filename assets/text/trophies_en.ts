@@ -12,8 +12,8 @@
         <translation>No trophy yet</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
-        <translation>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</translation>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
+        <translation>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</translation>
     </message>
     <message id="trophies.name">
         <source>From {0}</source>

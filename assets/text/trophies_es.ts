@@ -12,16 +12,16 @@
         <translation>Aún no hay trofeos</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
-        <translation>Termina un periodo de la clasificación entre los mejores de tu grupo para ganar oro, plata o bronce.</translation>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
+        <translation>Termina una temporada de la clasificación entre los mejores de tu grupo para ganar oro, plata o bronce.</translation>
     </message>
     <message id="trophies.name">
         <source>From {0}</source>
-        <translation>Desde {0}</translation>
+        <translation>Del {0}</translation>
     </message>
     <message id="trophies.datePattern">
         <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
+        <translation>d 'de' MMM 'de' yyyy</translation>
     </message>
     <message id="trophies.new">
         <source>New trophy!</source>

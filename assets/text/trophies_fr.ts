@@ -12,8 +12,8 @@
         <translation>Pas encore de trophée</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
-        <translation>Terminez une période du classement parmi les meilleurs de votre groupe pour gagner l’or, l’argent ou le bronze.</translation>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
+        <translation>Terminez une saison du classement parmi les meilleurs de votre groupe pour gagner l’or, l’argent ou le bronze.</translation>
     </message>
     <message id="trophies.name">
         <source>From {0}</source>
@@ -25,7 +25,7 @@
     </message>
     <message id="trophies.new">
         <source>New trophy!</source>
-        <translation>Nouveau trophée !</translation>
+        <translation>Nouveau trophée !</translation>
     </message>
 </context>
 </TS>

@@ -12,8 +12,8 @@
         <translation>Ancora nessun trofeo</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
-        <translation>Chiudi un periodo della classifica tra i migliori del tuo gruppo per vincere oro, argento o bronzo.</translation>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
+        <translation>Chiudi una stagione della classifica tra i migliori del tuo gruppo per vincere oro, argento o bronzo.</translation>
     </message>
     <message id="trophies.name">
         <source>From {0}</source>

@@ -12,16 +12,16 @@
         <translation>Ainda sem troféus</translation>
     </message>
     <message id="trophies.emptyHint">
-        <source>Finish a leaderboard period among the best of your group to win gold, silver or bronze.</source>
-        <translation>Termine um período da classificação entre os melhores do seu grupo para ganhar ouro, prata ou bronze.</translation>
+        <source>Finish a leaderboard season among the best of your group to win gold, silver or bronze.</source>
+        <translation>Termine uma temporada da classificação entre os melhores do seu grupo para ganhar ouro, prata ou bronze.</translation>
     </message>
     <message id="trophies.name">
         <source>From {0}</source>
-        <translation>Desde {0}</translation>
+        <translation>De {0}</translation>
     </message>
     <message id="trophies.datePattern">
         <source>MMM d, yyyy</source>
-        <translation>d MMM yyyy</translation>
+        <translation>d 'de' MMM 'de' yyyy</translation>
     </message>
     <message id="trophies.new">
         <source>New trophy!</source>

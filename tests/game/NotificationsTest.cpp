@@ -185,7 +185,7 @@ TEST(Notifications, TheNextPeriodIsAnnouncedAfterItsStartAndCancelledWithTheLead
     const auto start = test.system->Held[2000].FireTime - Platform::UtcNow();
     EXPECT_GE(start, 2h - 1s);
     EXPECT_LE(start, 2h + 30min);
-    EXPECT_EQ(test.system->Held[2000].Title, "A new period begins");
+    EXPECT_EQ(test.system->Held[2000].Title, "A new season begins");
 
     NotificationManager::Instance()->CancelLeaderboard();
     test.game->RunFor(1s);

@@ -199,7 +199,7 @@ TEST_F(Popins, TheFirstMoveNoticeCountsNoStolenLetterInTheLanguagesPluralForm)
     Open(game, *std::ranges::find(PopinId::All(), PopinIdEnum::YouStoleLetter, &PopinId::Entry::Id));
     const auto* label =
         PopinManager::Instance()->CurrentPopinData().Popin->Root()->property("text").value<QQuickItem*>();
-    EXPECT_EQ(label->property("text").toString(), "You stole 0 letters, and their points. Your score is now 0.");
+    EXPECT_EQ(label->property("text").toString(), "You stole 0 letters and their points. Your score is now 0.");
 }
 
 TEST_F(Popins, AThinkingPlayerGetsTheIdleRateAfterASecondUntilATapClosesOne)

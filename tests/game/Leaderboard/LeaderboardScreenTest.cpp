@@ -184,7 +184,7 @@ TEST_F(LeaderboardScreenTest, TheWholeStoryFromTheTenthMatch)
             return screen && screen->List().StickyIdx() == 0;
         },
         "the result with the player first");
-    EXPECT_EQ(Text("Countdown"), "This round is over");
+    EXPECT_EQ(Text("Countdown"), "This season is over");
     EXPECT_THAT(World.Services->Requests("/Leaderboard/SetResultDisplayed"), IsEmpty());
     Game.Click("Leaderboard/BackButton");
     Game.WaitForView();
@@ -312,7 +312,7 @@ TEST_F(LeaderboardScreenTest, AResultLeftOnScreenUntilTheNextPeriodLeavesTheNext
     WaitForTurn();
     Game.Click("LeaderboardEntryButton");
     Game.WaitForView(ViewEntityId::Leaderboard);
-    Game.Expect([&] { return Text("Countdown") == "This round is over"; }, "the result");
+    Game.Expect([&] { return Text("Countdown") == "This season is over"; }, "the result");
     Game.Clock.Advance(60s);
     ExpectStatus(Status::NotInGroup, 30s);
     Game.Expect([&] { return acknowledged() == 1; }, "the acknowledgement", 10s);
