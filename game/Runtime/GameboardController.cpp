@@ -148,8 +148,7 @@ Task<> GameboardController::RunStartup()
             throw;
         } catch (const std::exception& error) {
             Log::Exception(error);
-            engineFailed_ = true;
-            Q_EMIT engineFailedChanged();
+            ShowEngineFailure();
             co_return;
         }
     }
@@ -216,6 +215,16 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
     canCreateNewGame_ = true;
     if (AdsManager* ads = AdsManager::Instance())
         ads->ActivateBanner();
+}
+
+void GameboardController::ShowEngineFailure()
+{
+    isWaitingForPlayer_ = false;
+    SetThinking(false);
+    if (!engineFailed_) {
+        engineFailed_ = true;
+        Q_EMIT engineFailedChanged();
+    }
 }
 
 void GameboardController::MarkAdvertisingReady()

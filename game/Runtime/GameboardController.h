@@ -115,7 +115,9 @@ public:
     const IGame* CurrentGame() const { return currentGame_.get(); }
     bool IsWaitingForPlayer() const { return isWaitingForPlayer_; }
     bool IsDragging() const;
-    bool CanCreateNewGame() const { return canCreateNewGame_; }
+    /// False while a match operation runs, and for good once the engine has failed: the saved match then waits for the
+    /// next launch.
+    bool CanCreateNewGame() const { return canCreateNewGame_ && !engineFailed_; }
     int StolenLettersCount() const { return stolenLettersCount_; }
     /// The engine's band for the current Elo; level 0 before the engine exists.
     AiLevel GetAiLevel() const;
@@ -127,6 +129,7 @@ public:
     Pelko::Engine::IEngineService* Service() const { return service_.get(); }
     bool IsPlayerTurn() const { return playerIndex_ == PlayerIndex::One; }
     bool IsThinking() const { return isThinking_; }
+    /// The engine could not be made, or could not play: the board shows the plain message, and nothing on it plays.
     bool EngineFailed() const { return engineFailed_; }
 
     // The match, for the popups and the action bus. The tasks run in this behaviour's scope: await them through
@@ -228,6 +231,10 @@ private:
     Platform::Task<> StartNextMatchIfResultFailed();
     void SendAnalyticsEndGame(AnalyticsManager::EndGameStatus status);
     Elo BandElo() const;
+    /// Whether the engine has failed, in which case `operation` of a match is logged and not done.
+    bool RefuseWithoutEngine(std::string_view operation) const;
+    /// Stops the board for good, as when the engine cannot be made: the plain message, and no control that plays.
+    void ShowEngineFailure();
 
     // The player's move.
     Platform::Task<> PlayOrPassAsync();

@@ -400,6 +400,41 @@ TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
     }
 }
 
+// A board that could not start holds a saved match that the next launch can play: no control starts, cancels or
+// gives up a match, not even the new-game popup if it opens, and the controls look so.
+TEST(Board, ABoardThatCouldNotStartKeepsItsSavedMatchForTheNextLaunch)
+{
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver(game, {.Seed = 7}).PlayTurns(2);
+    const std::string saved = UserDataHelper::GetGameState();
+    ASSERT_FALSE(saved.empty());
+    const int ended = UserStatisticsHelper::GetRealGameEnded();
+
+    game.Files.FailWhen(
+        [](FileOperation, const Platform::Path& path) { return path.filename() == "engine-data.json"; });
+    game.Relaunch();
+    game.WaitForView();
+    ASSERT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s));
+    game.RunFor(1s);
+    EXPECT_FALSE(Board().CanCreateNewGame());
+    EXPECT_FALSE(game.CanPress("NewGameButton"));
+    for (const char* control : {"PlayButton", "SuggestButton/Button", "GaugeButton/Button", "ShuffleButton"})
+        EXPECT_FALSE(game.FindItem(control)->property("usable").toBool()) << control;
+    game.OpenPopup(PopupEntityId::NewGame);
+    game.Click("NewGame/GiveUpButton");
+    game.RunFor(5s);
+    EXPECT_EQ(UserDataHelper::GetGameState(), saved);
+    EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended);
+
+    game.Files.Heal();
+    game.Relaunch();
+    game.WaitForView();
+    BoardDriver(game, {.Seed = 7}).PlayMatches(0);
+    EXPECT_EQ(Board().CurrentGame()->AsBase64(), saved);
+    ExpectScreenShowsTheGame(game);
+}
+
 // The result of a match that cannot be shown, for want of the badges it reports, does not leave the finished board
 // for good: the next match follows, and the match that ended is counted.
 TEST(Board, AResultThatCannotBeShownLeadsToTheNextMatch)
