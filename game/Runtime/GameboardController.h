@@ -89,6 +89,7 @@ public:
     using PlayerIndex = Pelko::Engine::PlayerIndex;
 
     static constexpr int InitialPoolCapacity = 64;
+    static constexpr int ComputerTurnAttempts = 3;
     static constexpr int BigScoreMinimumValue = 3;
     static constexpr double RewindFactor = 0.66;
     static constexpr float TooltipOffset = 18;
@@ -113,7 +114,7 @@ public:
 
     /// The current game, or null before the first match is ready.
     const IGame* CurrentGame() const { return currentGame_.get(); }
-    bool IsWaitingForPlayer() const { return isWaitingForPlayer_; }
+    bool IsWaitingForPlayer() const { return isWaitingForPlayer_ && !engineFailed_; }
     bool IsDragging() const;
     /// False while a match operation runs, and for good once the engine has failed: the saved match then waits for the
     /// next launch.
@@ -210,8 +211,13 @@ private:
     void AddLetterToPool();
     Platform::Task<> ViewIn(bool isViewIn, const Pelko::Engine::IRack* rack = nullptr);
     Platform::Task<> PlayView(GameboardViewStateEnum animatedViewState);
-    /// After an error: the screen shows the current game again, and the side to move goes on.
+    /// After an error: the screen shows the current game again, and the side to move goes on. The computer's turn is
+    /// tried again, `ComputerTurnAttempts` times in all; then the board stops as when the engine cannot be made.
     Platform::Task<> Recover(std::exception_ptr error);
+    /// Awaits `work`, and recovers from its error.
+    Platform::Task<> RecoverFrom(Platform::Task<> work);
+    /// The screen drawn again from the current game.
+    Platform::Task<> Redraw();
 
     // A new match.
     void PrepareNewGame();

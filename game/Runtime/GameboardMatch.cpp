@@ -156,10 +156,10 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
                                                                   PopupEntityId::GameStart);
             TutorialStepCompleted(TutorialStepEnum::BluePlayer);
         }
-        co_await PlayAITurn(true);
+        co_await RecoverFrom(PlayAITurn(true));
         MarkAdvertisingReady();
         gameInteraction_->setEnabled(true);
-        if (!isTutorial) {
+        if (!isTutorial && !engineFailed_) {
             ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnAfterAI);
             co_await WaitForNoPopin();
         }
