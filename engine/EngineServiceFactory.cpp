@@ -2,6 +2,7 @@
 
 #include "engine/Impl/EngineService.h"
 #include "engine/Impl/Utils/StreamingAssetsHelper.h"
+#include "platform/core/Application.h"
 #include "platform/core/RunOnPool.h"
 #include "platform/core/WhenAll.h"
 
@@ -29,8 +30,11 @@ Platform::Task<std::unique_ptr<IEngineService>> CreateEngine(EngineDataSO engine
     auto loadingLetters = Load<Impl::Engine::LetterSet>(assets, engineData.LetterSetPath, engineData.Language);
     auto loadingLexicon = Load<Impl::Engine::LexiconData>(assets, engineData.LexiconPath, engineData.Language);
     auto [letterSet, lexicon] = co_await Platform::WhenAll(std::move(loadingLetters), std::move(loadingLexicon));
-    co_return Impl::Engine::EngineService::Create(engineData.Language, std::move(letterSet), std::move(lexicon), rack,
-                                                  ai, elo);
+    std::unique_ptr<IEngineService> engine = Impl::Engine::EngineService::Create(
+        engineData.Language, std::move(letterSet), std::move(lexicon), rack, ai, elo);
+    if (const Decorator* decorator = Platform::Application::Current().Find<Decorator>())
+        co_return decorator->Wrap(std::move(engine));
+    co_return engine;
 }
 
 Platform::Task<std::unique_ptr<IEngineService>> CreateEngine(Language language, EloConfiguration elo)

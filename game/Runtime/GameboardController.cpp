@@ -148,8 +148,7 @@ Task<> GameboardController::RunStartup()
             throw;
         } catch (const std::exception& error) {
             Log::Exception(error);
-            engineFailed_ = true;
-            Q_EMIT engineFailedChanged();
+            ShowEngineFailure();
             co_return;
         }
     }
@@ -204,11 +203,11 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
     case LoadGameResultEnum::PlayerTurn: MarkAdvertisingReady(); break;
     case LoadGameResultEnum::AiTurn:
         MarkAdvertisingReady();
-        co_await PlayAITurn(false);
+        co_await RecoverFrom(PlayAITurn(false));
         break;
     case LoadGameResultEnum::AiTurnReplay:
         MarkAdvertisingReady();
-        co_await ReplayAITurn(visual);
+        co_await RecoverFrom(ReplayAITurn(visual));
         break;
     default: throw ArgumentOutOfRangeException("loadGameResultEnum");
     }
@@ -216,6 +215,18 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
     canCreateNewGame_ = true;
     if (AdsManager* ads = AdsManager::Instance())
         ads->ActivateBanner();
+}
+
+void GameboardController::ShowEngineFailure()
+{
+    isWaitingForPlayer_ = false;
+    SetThinking(false);
+    // Nobody is to move any more: the help line would tell of a turn.
+    widgets_->SetHelpText({});
+    if (!engineFailed_) {
+        engineFailed_ = true;
+        Q_EMIT engineFailedChanged();
+    }
 }
 
 void GameboardController::MarkAdvertisingReady()
@@ -367,10 +378,48 @@ void GameboardController::SetThinking(bool thinking)
 
 Task<> GameboardController::Recover(std::exception_ptr error)
 {
-    Log::Exception(error);
-    if (!currentGame_)
-        co_return;
-    // The screen is drawn again from the game, which stays the truth.
+    for (int attempt = 1;; ++attempt) {
+        Log::Exception(error);
+        if (!currentGame_)
+            co_return;
+        co_await Redraw();
+        if (currentGame_->PlayerIndex() != PlayerIndex::Two || HasFlag(currentGame_->GameEvents(), GameEventFlags::Won))
+            co_return;
+        if (attempt == ComputerTurnAttempts) {
+            // The saved match waits for the next launch, which may have the engine that this one lacks.
+            ShowEngineFailure();
+            co_return;
+        }
+        error = nullptr;
+        try {
+            co_await PlayAITurn(false);
+        } catch (const OperationCanceledException&) {
+            throw;
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (!error)
+            co_return;
+    }
+}
+
+Task<> GameboardController::RecoverFrom(Task<> work)
+{
+    std::exception_ptr failure;
+    try {
+        co_await std::move(work);
+    } catch (const OperationCanceledException&) {
+        throw;
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure)
+        co_await Recover(failure);
+}
+
+Task<> GameboardController::Redraw()
+{
+    // The game stays the truth.
     const BlockerToken block("Recover");
     rackBuilder_->ResetDraggedLetter();
     feedback_->ResetHighlightedCells();

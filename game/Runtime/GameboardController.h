@@ -89,6 +89,7 @@ public:
     using PlayerIndex = Pelko::Engine::PlayerIndex;
 
     static constexpr int InitialPoolCapacity = 64;
+    static constexpr int ComputerTurnAttempts = 3;
     static constexpr int BigScoreMinimumValue = 3;
     static constexpr double RewindFactor = 0.66;
     static constexpr float TooltipOffset = 18;
@@ -113,9 +114,11 @@ public:
 
     /// The current game, or null before the first match is ready.
     const IGame* CurrentGame() const { return currentGame_.get(); }
-    bool IsWaitingForPlayer() const { return isWaitingForPlayer_; }
+    bool IsWaitingForPlayer() const { return isWaitingForPlayer_ && !engineFailed_; }
     bool IsDragging() const;
-    bool CanCreateNewGame() const { return canCreateNewGame_; }
+    /// False while a match operation runs, and for good once the engine has failed: the saved match then waits for the
+    /// next launch.
+    bool CanCreateNewGame() const { return canCreateNewGame_ && !engineFailed_; }
     int StolenLettersCount() const { return stolenLettersCount_; }
     /// The engine's band for the current Elo; level 0 before the engine exists.
     AiLevel GetAiLevel() const;
@@ -127,6 +130,7 @@ public:
     Pelko::Engine::IEngineService* Service() const { return service_.get(); }
     bool IsPlayerTurn() const { return playerIndex_ == PlayerIndex::One; }
     bool IsThinking() const { return isThinking_; }
+    /// The engine could not be made, or could not play: the board shows the plain message, and nothing on it plays.
     bool EngineFailed() const { return engineFailed_; }
 
     // The match, for the popups and the action bus. The tasks run in this behaviour's scope: await them through
@@ -207,8 +211,13 @@ private:
     void AddLetterToPool();
     Platform::Task<> ViewIn(bool isViewIn, const Pelko::Engine::IRack* rack = nullptr);
     Platform::Task<> PlayView(GameboardViewStateEnum animatedViewState);
-    /// After an error: the screen shows the current game again, and the side to move goes on.
+    /// After an error: the screen shows the current game again, and the side to move goes on. The computer's turn is
+    /// tried again, `ComputerTurnAttempts` times in all; then the board stops as when the engine cannot be made.
     Platform::Task<> Recover(std::exception_ptr error);
+    /// Awaits `work`, and recovers from its error.
+    Platform::Task<> RecoverFrom(Platform::Task<> work);
+    /// The screen drawn again from the current game.
+    Platform::Task<> Redraw();
 
     // A new match.
     void PrepareNewGame();
@@ -228,6 +237,10 @@ private:
     Platform::Task<> StartNextMatchIfResultFailed();
     void SendAnalyticsEndGame(AnalyticsManager::EndGameStatus status);
     Elo BandElo() const;
+    /// Whether the engine has failed, in which case `operation` of a match is logged and not done.
+    bool RefuseWithoutEngine(std::string_view operation) const;
+    /// Stops the board for good, as when the engine cannot be made: the plain message, and no control that plays.
+    void ShowEngineFailure();
 
     // The player's move.
     Platform::Task<> PlayOrPassAsync();

@@ -59,6 +59,8 @@ std::string StepName(int value)
 
 Task<> GameboardController::StartNewGame(bool isViewIn)
 {
+    if (RefuseWithoutEngine("start"))
+        co_return;
     co_await Navigation().WaitForNoPopup();
     co_await Navigation().WaitForView(ViewEntityId::Home);
 
@@ -154,10 +156,10 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
                                                                   PopupEntityId::GameStart);
             TutorialStepCompleted(TutorialStepEnum::BluePlayer);
         }
-        co_await PlayAITurn(true);
+        co_await RecoverFrom(PlayAITurn(true));
         MarkAdvertisingReady();
         gameInteraction_->setEnabled(true);
-        if (!isTutorial) {
+        if (!isTutorial && !engineFailed_) {
             ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnAfterAI);
             co_await WaitForNoPopin();
         }
@@ -432,6 +434,8 @@ Task<> GameboardController::StartNextMatchIfResultFailed()
 
 void GameboardController::CancelGame(bool cancelDefeat)
 {
+    if (RefuseWithoutEngine("give up"))
+        return;
     ResetDraggedLetter();
     ActionManager::Instance().RaiseAction(ActionIdEnum::CancelPass);
     SendAnalyticsEndGame(AnalyticsManager::EndGameStatus::Cancelled);
@@ -449,6 +453,8 @@ void GameboardController::CancelGame(bool cancelDefeat)
 
 Task<> GameboardController::RestartGame()
 {
+    if (RefuseWithoutEngine("clear"))
+        co_return;
     canCreateNewGame_ = false;
     isWaitingForPlayer_ = false;
     const ScopeExit done([this] { canCreateNewGame_ = true; });
@@ -462,6 +468,15 @@ Task<> GameboardController::RestartGame()
     gridAnimation_->VortexAnimation({DefaultVortexCell.X, DefaultVortexCell.Y});
     co_await WhenAll(std::move(empty), std::move(reset), Delay(Seconds(gridAnimation_->VortexDuration())));
     OnGameboardViewOutCompletedEvent.Raise();
+}
+
+bool GameboardController::RefuseWithoutEngine(std::string_view operation) const
+{
+    if (!engineFailed_)
+        return false;
+    // The saved match stays as it is, for the next launch to play.
+    Log::Exception(InvalidOperationException(Format("Cannot {0} a match on a board whose engine failed", operation)));
+    return true;
 }
 
 void GameboardController::SendAnalyticsEndGame(AnalyticsManager::EndGameStatus status)

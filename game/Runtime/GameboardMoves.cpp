@@ -103,15 +103,7 @@ Task<> GameboardController::PlayOrPassAsync()
         gameInteraction_->setEnabled(true);
         canCreateNewGame_ = true;
     }
-    try {
-        co_await PlayAITurn(false);
-    } catch (const OperationCanceledException&) {
-        throw;
-    } catch (...) {
-        failure = std::current_exception();
-    }
-    if (failure)
-        co_await Recover(failure);
+    co_await RecoverFrom(PlayAITurn(false));
     isWaitingForPlayer_ = true;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/EngineServiceFactory.h"
 #include "engine/Impl/Game/SaveString.h"
 #include "game/Leaderboard/LeaderboardManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
@@ -53,6 +54,73 @@ void ExpectScreenShowsTheGame(GameApplication& game)
     const std::optional<std::string> fault = BoardDriver::CompareWithGame(game);
     EXPECT_FALSE(fault.has_value()) << fault.value_or("");
 }
+
+/// The real engine, whose computer moves fail while `Failures` is above zero; each failure counts one down.
+class FailingEngine final : public IEngineService {
+public:
+    FailingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> failures, std::shared_ptr<int> calls)
+        : engine_(std::move(engine)), failures_(std::move(failures)), calls_(std::move(calls))
+    {}
+
+    /// The options, with one put between the game and its engine at every launch.
+    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> failures, std::shared_ptr<int> calls)
+    {
+        options.Start = [failures, calls] {
+            Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
+                [failures, calls](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
+                    return std::make_unique<FailingEngine>(std::move(engine), failures, calls);
+                }));
+        };
+        return options;
+    }
+
+    NewGameResponse StartNewGame(PlayerIndex first) override { return engine_->StartNewGame(first); }
+    Platform::Task<ValidateResponse> Validate(const IGame& game, std::span<const PendingLetter> letters) override
+    {
+        return engine_->Validate(game, letters);
+    }
+    Platform::Task<QuintileResponse> ValidateWithQuintile(const IGame& game, std::span<const PendingLetter> letters,
+                                                          const ScoresDistribution& distribution) override
+    {
+        return engine_->ValidateWithQuintile(game, letters, distribution);
+    }
+    Platform::Task<PlayResponse> Play(const IGame& game, std::span<const PendingLetter> letters) override
+    {
+        return engine_->Play(game, letters);
+    }
+    Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
+    {
+        ++*calls_;
+        if (*failures_ <= 0)
+            return engine_->Play(game, aiElo);
+        --*failures_;
+        return []() -> Platform::Task<PlayResponse> {
+            throw Platform::InvalidOperationException("Injected fault in the computer's move");
+            co_return PlayResponse{};
+        }();
+    }
+    Platform::Task<PassResponse> Pass(const IGame& game) override { return engine_->Pass(game); }
+    Platform::Task<PendingLetters> Suggest(const IGame& game) override { return engine_->Suggest(game); }
+    Platform::Task<ScoresDistribution> ComputeScoresDistribution(const IGame& game) override
+    {
+        return engine_->ComputeScoresDistribution(game);
+    }
+    AiLevel GetAiLevel(Elo elo) const override { return engine_->GetAiLevel(elo); }
+    Elo GetElo(AiLevel level) const override { return engine_->GetElo(level); }
+    Elo ComputeElo(Elo player, AiLevel level, bool won) const override
+    {
+        return engine_->ComputeElo(player, level, won);
+    }
+    Elo ComputeElo(Elo player, Elo opponent, bool won) const override
+    {
+        return engine_->ComputeElo(player, opponent, won);
+    }
+
+private:
+    std::unique_ptr<IEngineService> engine_;
+    std::shared_ptr<int> failures_;
+    std::shared_ptr<int> calls_;
+};
 
 /// Plays into a quiet board, then stores the current match changed by `change` and starts the game again on it.
 void RestartOnChangedMatch(GameApplication& game, BoardDriver& driver,
@@ -398,6 +466,96 @@ TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
         EXPECT_FALSE(Board().EngineFailed()) << file;
         ExpectScreenShowsTheGame(game);
     }
+}
+
+// A board that could not start holds a saved match that the next launch can play: no control starts, cancels or
+// gives up a match, not even the new-game popup if it opens, and the controls look so.
+TEST(Board, ABoardThatCouldNotStartKeepsItsSavedMatchForTheNextLaunch)
+{
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver(game, {.Seed = 7}).PlayTurns(2);
+    const std::string saved = UserDataHelper::GetGameState();
+    ASSERT_FALSE(saved.empty());
+    const int ended = UserStatisticsHelper::GetRealGameEnded();
+
+    game.Files.FailWhen(
+        [](FileOperation, const Platform::Path& path) { return path.filename() == "engine-data.json"; });
+    game.Relaunch();
+    game.WaitForView();
+    ASSERT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s));
+    game.RunFor(1s);
+    EXPECT_FALSE(Board().CanCreateNewGame());
+    EXPECT_FALSE(game.CanPress("NewGameButton"));
+    for (const char* control : {"PlayButton", "SuggestButton/Button", "GaugeButton/Button", "ShuffleButton"})
+        EXPECT_FALSE(game.FindItem(control)->property("usable").toBool()) << control;
+    game.OpenPopup(PopupEntityId::NewGame);
+    game.Click("NewGame/GiveUpButton");
+    game.RunFor(5s);
+    EXPECT_EQ(UserDataHelper::GetGameState(), saved);
+    EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended);
+
+    game.Files.Heal();
+    game.Relaunch();
+    game.WaitForView();
+    BoardDriver(game, {.Seed = 7}).PlayMatches(0);
+    EXPECT_EQ(Board().CurrentGame()->AsBase64(), saved);
+    ExpectScreenShowsTheGame(game);
+}
+
+// A computer's turn that fails is tried again from the game, after the player's move as in a restored match. One that
+// keeps failing stops the board as a failed start does, and the next launch plays the saved match on.
+TEST(Board, AComputerTurnThatFailsIsTriedAgainAndThenStopsTheBoard)
+{
+    const auto failures = std::make_shared<int>(0);
+    const auto calls = std::make_shared<int>(0);
+    GameApplication game(FailingEngine::Around(Seasoned(), failures, calls));
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 5});
+    driver.PlayMatches(0);
+    // The player passes, and the computer is to move.
+    const auto pass = [&] {
+        const int turn = Board().CurrentGame()->Turn();
+        game.Click("PlayButton");
+        game.RunFor(0.3s);
+        game.Click("PlayButton");
+        game.Expect([&] { return Board().CurrentGame()->Turn() != turn; }, "the pass");
+        return IGame::FromBase64(UserDataHelper::GetGameState());
+    };
+
+    *failures = 1;
+    const std::unique_ptr<IGame> passed = pass();
+    driver.PlayMatches(0);
+    EXPECT_EQ(*failures, 0);
+    EXPECT_FALSE(Board().EngineFailed());
+    EXPECT_EQ(Board().CurrentGame()->Turn(), passed->Turn() + 1) << "the computer has moved";
+    EXPECT_EQ(UserDataHelper::GetGameState(), Board().CurrentGame()->AsBase64());
+    ExpectScreenShowsTheGame(game);
+
+    *failures = 100;
+    *calls = 0;
+    const std::unique_ptr<IGame> waiting = pass();
+    ASSERT_EQ(waiting->PlayerIndex(), PlayerIndex::Two);
+    game.Expect([] { return Board().EngineFailed(); }, "the board stopped");
+    game.RunFor(30s);
+    EXPECT_EQ(*calls, 3) << "a bounded number of tries";
+    EXPECT_FALSE(Board().IsWaitingForPlayer());
+    EXPECT_FALSE(Board().IsThinking());
+    EXPECT_EQ(game.FindItem("HelpText")->property("text").toString(), "") << "nobody is to move";
+    EXPECT_FALSE(game.CanPress("NewGameButton"));
+    for (const char* control : {"PlayButton", "SuggestButton/Button", "ShuffleButton"})
+        EXPECT_FALSE(game.FindItem(control)->property("usable").toBool()) << control;
+    EXPECT_EQ(UserDataHelper::GetGameState(), waiting->AsBase64());
+
+    // The restored match, with the computer to move, recovers from a failure too.
+    *failures = 1;
+    game.Relaunch();
+    game.WaitForView();
+    BoardDriver(game, {.Seed = 5}).PlayMatches(0);
+    EXPECT_EQ(*failures, 0);
+    EXPECT_FALSE(Board().EngineFailed());
+    EXPECT_EQ(Board().CurrentGame()->Turn(), waiting->Turn() + 1);
+    ExpectScreenShowsTheGame(game);
 }
 
 // The result of a match that cannot be shown, for want of the badges it reports, does not leave the finished board

@@ -10,7 +10,7 @@ GameboardController {
 
     readonly property real cellSize: 108
     readonly property real rackCellSize: 136
-    // The controls of a turn look disabled while the input blocker is up.
+    // The controls of a turn look disabled while the input blocker is up, and once the engine has failed.
     property bool inputBlocked: false
 
     width: 1080
@@ -244,7 +244,7 @@ GameboardController {
             y: 1676
             width: 1008
             height: 120
-            enabled: !root.inputBlocked
+            enabled: !root.inputBlocked && !root.engineFailed
 
             HelpButton {
                 id: suggest
@@ -346,6 +346,7 @@ GameboardController {
         id: letters
         objectName: "Letters"
         anchors.fill: parent
+        enabled: !root.engineFailed
     }
 
     // The score of the move, beside its last letter.
