@@ -241,18 +241,18 @@ Task<std::pair<LoadGameResultEnum, GameVisualInformation>> GameboardController::
     LoadGameResultEnum result = LoadGameResultEnum::Failed;
     GameVisualInformation visual;
     try {
-        currentGame_.reset();
-        currentGame_ = IGame::FromBase64(UserDataHelper::GetGameState());
+        SetCurrentGame(nullptr);
+        SetCurrentGame(IGame::FromBase64(UserDataHelper::GetGameState()));
         if (HasFlag(currentGame_->GameEvents(), GameEventFlags::TutorialGame)) {
             UserStatisticsHelper::SetGameStarted(0);
-            currentGame_.reset();
+            SetCurrentGame(nullptr);
             co_return std::pair{LoadGameResultEnum::Failed, GameVisualInformation{}};
         }
         // A saved match is compared with the engine's language, which may differ from the device's. A match that is
         // already won is never saved, and none could go on from it.
         if (currentGame_->Language() != currentEngineData_.Language ||
             HasFlag(currentGame_->GameEvents(), GameEventFlags::Won)) {
-            currentGame_.reset();
+            SetCurrentGame(nullptr);
             co_return std::pair{LoadGameResultEnum::Failed, GameVisualInformation{}};
         }
         if (currentGame_->PlayerIndex() == PlayerIndex::Two)
@@ -273,7 +273,7 @@ Task<std::pair<LoadGameResultEnum, GameVisualInformation>> GameboardController::
         throw;
     } catch (const std::exception& error) {
         Log::Exception(InvalidOperationException("GameboardController.LoadGame: " + std::string(error.what())));
-        currentGame_.reset();
+        SetCurrentGame(nullptr);
         co_return std::pair{LoadGameResultEnum::Failed, GameVisualInformation{}};
     }
 
@@ -335,6 +335,7 @@ void GameboardController::SetCurrentGame(std::unique_ptr<IGame> game)
     currentGame_.reset();
     currentGame_ = std::move(game);
     ++currentGameSerial_;
+    Q_EMIT currentGameChanged();
 }
 
 Task<> GameboardController::ViewIn(bool isViewIn, const IRack* rack)

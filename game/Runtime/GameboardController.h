@@ -80,6 +80,7 @@ class GameboardController : public ViewExposer {
     Q_PROPERTY(bool isPlayerTurn READ IsPlayerTurn NOTIFY turnChanged)
     Q_PROPERTY(bool isThinking READ IsThinking NOTIFY thinkingChanged)
     Q_PROPERTY(bool engineFailed READ EngineFailed NOTIFY engineFailedChanged)
+    Q_PROPERTY(bool hasGame READ HasGame NOTIFY currentGameChanged)
 
 public:
     using Elo = Pelko::Engine::Elo;
@@ -114,6 +115,7 @@ public:
 
     /// The current game, or null before the first match is ready.
     const IGame* CurrentGame() const { return currentGame_.get(); }
+    bool HasGame() const { return currentGame_ != nullptr; }
     bool IsWaitingForPlayer() const { return isWaitingForPlayer_ && !engineFailed_; }
     bool IsDragging() const;
     /// False while a match operation runs, and for good once the engine has failed: the saved match then waits for the
@@ -188,6 +190,7 @@ Q_SIGNALS:
     void turnChanged();
     void thinkingChanged();
     void engineFailedChanged();
+    void currentGameChanged();
 
 protected:
     void OnCreate() override;

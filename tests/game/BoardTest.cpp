@@ -9,6 +9,7 @@
 #include "game/Runtime/ScoreAnimator.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
+#include "tests/support/core/CapturedLog.h"
 #include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
@@ -391,6 +392,21 @@ TEST(Board, TheTurnControlsLookDisabledWhileTheBoardTakesNoInput)
     EXPECT_TRUE(looksUsable("PlayButton"));
     EXPECT_TRUE(looksUsable("ShuffleButton"));
     EXPECT_TRUE(canAskForNewGame());
+}
+
+// While the board comes in and no match exists yet, the turn controls look disabled and a tap on them does nothing.
+TEST(Board, TheTurnControlsTakeNoTapBeforeTheFirstMatchExists)
+{
+    const CapturedLog log;
+    GameApplication game(Seasoned());
+    game.Expect([] { return GameboardController::Instance() && Board().Service(); }, "the board's engine");
+    ASSERT_EQ(Board().CurrentGame(), nullptr);
+    for (const char* control : {"PlayButton", "SuggestButton/Button", "ShuffleButton"})
+        EXPECT_FALSE(game.FindItem(control)->property("usable").toBool()) << control;
+    game.Tap(HeadlessApplication::CentreOf(*game.FindItem("SuggestButton/Button")));
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_TRUE(game.FindItem("PlayButton")->property("usable").toBool());
 }
 
 // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.

@@ -10,7 +10,8 @@ GameboardController {
 
     readonly property real cellSize: 108
     readonly property real rackCellSize: 136
-    // The controls of a turn look disabled while the input blocker is up, and once the engine has failed.
+    // The controls of a turn look disabled while the input blocker is up, before the first match exists, and once the
+    // engine has failed.
     property bool inputBlocked: false
 
     width: 1080
@@ -244,7 +245,7 @@ GameboardController {
             y: 1676
             width: 1008
             height: 120
-            enabled: !root.inputBlocked && !root.engineFailed
+            enabled: !root.inputBlocked && !root.engineFailed && root.hasGame
 
             HelpButton {
                 id: suggest
