@@ -1,5 +1,6 @@
 #include "game/DarkMode/DarkModeManager.h"
 #include "game/Navigation/Managers/ActionManager.h"
+#include "game/Navigation/Managers/FrameRateManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/Sounds/SoundManager.h"
@@ -174,6 +175,31 @@ TEST(Back, PutsTheGameAwayAndLeavesItRunning)
     game.Step();
     EXPECT_EQ(game.Device.HomeScreenCount, 1);
     EXPECT_EQ(NavigationManager::Instance()->CurrentView(), ViewEntityId::Home);
+}
+
+TEST(Shell, AnEmptyTokenIsAMisuseThatNamesTheObjectAndChangesNothing)
+{
+    GameApplication game({.Prepare = GameApplication::PastTheTutorials});
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    RaycastManager& blocker = *RaycastManager::Instance();
+    FrameRateManager& frames = *Platform::FindFirst<FrameRateManager>(&game.Root());
+    const bool wasIdle = !frames.IsIdleFrameRateOperationTokenDictionaryEmpty();
+    EXPECT_FALSE(blocker.EnableRaycastBlocker("Test", {}).HasValue);
+    blocker.DisableRaycastBlocker({});
+    EXPECT_FALSE(frames.EnableIdleFrameRate("Test", {}).HasValue);
+    frames.DisableIdleFrameRate({});
+    EXPECT_FALSE(blocker.IsNavigationBlocked());
+    EXPECT_EQ(!frames.IsIdleFrameRateOperationTokenDictionaryEmpty(), wasIdle);
+    for (const char* call : {"RaycastManager => RaycastManager.EnableRaycastBlocker",
+                             "RaycastManager => RaycastManager.DisableRaycastBlocker",
+                             "FrameRateManager => FrameRateManager.EnableIdleFrameRate",
+                             "FrameRateManager => FrameRateManager.DisableIdleFrameRate"})
+        EXPECT_EQ(game.Log.Count(Platform::Format("On GameObject {0} was called with argument of type OperationToken "
+                                                  "and name operationToken and value Empty which is undefined "
+                                                  "behaviour",
+                                                  call)),
+                  1)
+            << call;
 }
 
 TEST(SceneLoader, LoadsOneSceneAtATimeAndKeepsInputBlockedMeanwhile)
