@@ -9,6 +9,7 @@
 #include "game/UserData/UserDataHelper.h"
 #include "platform/core/Waits.h"
 #include "platform/desktop/SdlAudioOutput.h"
+#include "platform/scene/Stage.h"
 #include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
@@ -232,6 +233,21 @@ TEST(SceneLoader, LoadsOneSceneAtATimeAndKeepsInputBlockedMeanwhile)
     isDelayOver = true;
     game.WaitForView();
     EXPECT_FALSE(RaycastManager::Instance()->IsNavigationBlocked());
+}
+
+TEST(SceneLoader, ReadsTheSceneWhileTheDelayPlays)
+{
+    GameApplication game;
+    game.WaitForView();
+    bool isDelayOver = false;
+    SceneLoader::Instance().LoadSceneAsync(SceneIdEnum::Tutorial, [&](Platform::CancellationToken token) {
+        return Platform::WaitUntil([&] { return isDelayOver; }, std::move(token));
+    });
+    game.Step();
+    EXPECT_TRUE(Platform::Stage::Instance().IsLoaded("TutorialScene"));
+    EXPECT_FALSE(game.FindItem("Tutorial"));
+    isDelayOver = true;
+    game.Expect([&] { return game.FindItem("Tutorial") != nullptr; }, "the tutorial", 5s);
 }
 
 TEST(SceneLoader, AFailedDelayFreesTheLoaderAndLowersTheBlocker)
