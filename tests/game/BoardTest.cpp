@@ -400,6 +400,18 @@ TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
     }
 }
 
+TEST(Board, AFailedCopyOfTheWordsIsLoggedOnce)
+{
+    GameApplication game({.Prepare = [](TestApplication& app) {
+        app.Files.FailWhen([](FileOperation operation, const Platform::Path& path) {
+            return operation == FileOperation::Read && path.parent_path().filename() == "lexicon";
+        });
+    }});
+    game.WaitForView();
+    ASSERT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s));
+    EXPECT_EQ(game.Log.Count("Injected fault"), 1);
+}
+
 // The result of a match that cannot be shown, for want of the badges it reports, does not leave the finished board
 // for good: the next match follows, and the match that ended is counted.
 TEST(Board, AResultThatCannotBeShownLeadsToTheNextMatch)

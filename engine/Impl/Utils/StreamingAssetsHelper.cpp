@@ -1,5 +1,6 @@
 #include "engine/Impl/Utils/StreamingAssetsHelper.h"
 
+#include "engine/EngineServiceFactory.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
@@ -59,8 +60,9 @@ void StreamingAssetsHelper::CopyStreamingAssetToPersistent(const Path& filePath)
         files_->CreateFolders(target.parent_path());
         files_->Replace(target, files_->Read(packagedData_ / filePath));
     } catch (const std::exception& error) {
-        Platform::Log::Exception(error);
-        throw;
+        const Engine::EngineServiceFactory::DataCopyException failure(error.what());
+        Platform::Log::Exception(failure);
+        throw failure;
     }
 }
 
