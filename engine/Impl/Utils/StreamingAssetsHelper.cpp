@@ -54,6 +54,7 @@ void StreamingAssetsHelper::CopyStreamingAssetToPersistent(const Path& filePath)
     const Path target = persistentData_ / filePath;
     const std::scoped_lock lock(*copying_);
     try {
+        ReplaceLinkedFolders(filePath.parent_path());
         // The root holds the player's own files.
         if (filePath.has_parent_path())
             DeleteFiles(target.parent_path());
@@ -63,6 +64,20 @@ void StreamingAssetsHelper::CopyStreamingAssetToPersistent(const Path& filePath)
         const Engine::EngineServiceFactory::DataCopyException failure(error.what());
         Platform::Log::Exception(failure);
         throw failure;
+    }
+}
+
+void StreamingAssetsHelper::ReplaceLinkedFolders(const Path& folder) const
+{
+    Path path = persistentData_;
+    for (const Path& part : folder) {
+        path /= part;
+        std::error_code error;
+        if (std::filesystem::is_symlink(path, error)) {
+            Platform::Log::Warning("'{0}' is a link: the engine's data goes into a folder of its own in its place",
+                                   path.string());
+            files_->Remove(path);
+        }
     }
 }
 
