@@ -188,11 +188,13 @@ Item {
 
     RaycastManager {
         id: raycastManager
+        objectName: "RaycastManager"
         raycastBlocker: blocker
     }
 
     FrameRateManager {
         id: frameRateManager
+        objectName: "FrameRateManager"
     }
 
     InputManager {

@@ -63,11 +63,12 @@ AdsManager::AdsManager(std::unique_ptr<MediationConfig> mediationConfig) : media
 
 AdsManager::~AdsManager()
 {
-    *self_ = nullptr;
-    isInit_ = false;
+    // First, since the callbacks use this object: a call under way on the service's thread ends here.
     sdkCallbacks_.clear();
     adCallbacks_.clear();
     errorCallbacks_.clear();
+    *self_ = nullptr;
+    isInit_ = false;
 }
 
 void AdsManager::OnMainThread(std::function<void(AdsManager&)> action)

@@ -147,7 +147,9 @@ Task<> GameboardController::RunStartup()
         } catch (const OperationCanceledException&) {
             throw;
         } catch (const std::exception& error) {
-            Log::Exception(error);
+            // The engine logs a failed copy of its data itself.
+            if (!dynamic_cast<const EngineServiceFactory::DataCopyException*>(&error))
+                Log::Exception(error);
             ShowEngineFailure();
             co_return;
         }

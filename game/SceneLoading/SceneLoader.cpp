@@ -2,6 +2,8 @@
 
 #include "game/Misuse.h"
 #include "game/Navigation/Managers/RaycastManager.h"
+#include "platform/core/Waits.h"
+#include "platform/core/WhenAll.h"
 #include "platform/scene/Stage.h"
 
 namespace Game {
@@ -36,9 +38,18 @@ Task<> SceneLoader::Load(std::string address, ActivationDelay activationDelayFun
 {
     const InputBlock block(address);
     const CancellationToken quit = Application::Current().QuitToken();
-    if (activationDelayFunc)
-        co_await activationDelayFunc(quit);
+    if (activationDelayFunc) {
+        // The scene is read while the delay plays, so that it takes its place as soon as the delay ends.
+        Task<> delay = activationDelayFunc(quit);
+        co_await WhenAll(std::move(delay), Read(address, quit));
+    }
     co_await Stage::Instance().LoadSceneAsync(address, quit);
+}
+
+Task<> SceneLoader::Read(std::string address, CancellationToken token)
+{
+    co_await Yield(FramePoint::Update, std::move(token));
+    Stage::Instance().Load(address);
 }
 
 } // namespace Game

@@ -20,12 +20,13 @@ public:
 
     static SceneLoader& Instance() { return Platform::Application::Current().Get<SceneLoader>(); }
 
-    /// Starts the load, whose failure is logged. `activationDelayFunc` is called at once, and the old scene stays until
-    /// its task has ended.
+    /// Starts the load, whose failure is logged. `activationDelayFunc` is called at once and the scene is read
+    /// meanwhile; the old scene stays until the delay's task has ended.
     void LoadSceneAsync(SceneIdEnum sceneId, ActivationDelay activationDelayFunc = {});
 
 private:
     static Platform::Task<> Load(std::string address, ActivationDelay activationDelayFunc);
+    static Platform::Task<> Read(std::string address, Platform::CancellationToken token);
 
     Platform::TaskScope loading_;
 };

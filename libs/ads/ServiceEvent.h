@@ -9,16 +9,21 @@
 namespace Ad::Mediation {
 
 /// An event of an outside service, which may raise it on any thread. Listeners are called in the order in which they
-/// subscribed, on the raising thread; a listener that must touch the game's state switches to the main thread.
+/// subscribed, on the raising thread, and each runs one call at a time; a listener that must touch the game's state
+/// switches to the main thread.
 template <typename... TArguments>
 class ServiceEvent {
     struct Listener {
         std::function<void(const TArguments&...)> Action;
+        /// Held for each call and to unsubscribe, so that a call under way ends first. It is recursive, since a
+        /// listener may unsubscribe in its own call.
+        std::recursive_mutex Mutex;
         std::atomic<bool> IsSubscribed = true;
     };
 
 public:
-    /// Keeps the listener for as long as it lives. Once it is gone, no new raise reaches the listener.
+    /// Keeps the listener for as long as it lives. Once it is gone, the listener is no longer called, nor running on
+    /// any other thread, so that what it points at may go.
     class [[nodiscard]] Subscription {
     public:
         Subscription() = default;
@@ -32,10 +37,13 @@ public:
         }
         ~Subscription() { Reset(); }
 
+        /// Waits for a call that is under way on another thread.
         void Reset()
         {
-            if (listener_)
+            if (listener_) {
+                const std::scoped_lock lock(listener_->Mutex);
                 listener_->IsSubscribed = false;
+            }
             listener_ = nullptr;
         }
 
@@ -64,9 +72,11 @@ public:
             const std::scoped_lock lock(mutex_);
             listeners = listeners_;
         }
-        for (const auto& listener : listeners)
+        for (const auto& listener : listeners) {
+            const std::scoped_lock lock(listener->Mutex);
             if (listener->IsSubscribed)
                 listener->Action(arguments...);
+        }
     }
 
 private:

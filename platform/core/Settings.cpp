@@ -45,12 +45,21 @@ Values Parse(std::string_view text)
     return values;
 }
 
+constexpr std::size_t LongestAddress = 2048;
+
 bool IsServiceAddress(const std::string& address)
 {
-    constexpr std::size_t LongestAddress = 2048;
     if (address.empty() || address.size() > LongestAddress)
         return address.empty();
     const std::regex pattern(R"((https://[^/@\s]+|http://(localhost|127(\.\d{1,3}){3}|\[::1\])(:\d+)?)(/\S*)?)");
+    return std::regex_match(address, pattern);
+}
+
+bool IsPageAddress(const std::string& address)
+{
+    if (address.empty() || address.size() > LongestAddress)
+        return address.empty();
+    const std::regex pattern(R"(https://[^/@\s]+(/\S*)?)");
     return std::regex_match(address, pattern);
 }
 
@@ -73,6 +82,8 @@ void Settings::Overlay(std::string_view text)
             throw FormatException(Format("\"{0}\" must be {1}", name, TypeNames.at(setting->second.index())));
         if (name.ends_with("Url") && !IsServiceAddress(std::get<std::string>(value)))
             throw FormatException(Format("\"{0}\" must be an https address, or an http address on loopback", name));
+        if (name.ends_with("Page") && !IsPageAddress(std::get<std::string>(value)))
+            throw FormatException(Format("\"{0}\" must be an https address", name));
         setting->second = std::move(value);
     }
     values_ = std::move(next);

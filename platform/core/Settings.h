@@ -12,7 +12,8 @@ namespace Platform {
 ///
 /// Every setting has a default in the packaged "config/settings.json", which also fixes its type. A setting inside an
 /// object is named by its path, as in "ads.bannerUnit". One whose name ends in "Url" is the address of a service: it
-/// must be empty, https, or http on loopback.
+/// must be empty, https, or http on loopback. One whose name ends in "Page" is a page that the desktop opens: it must
+/// be empty or https.
 class Settings {
 public:
     /// The packaged defaults.

@@ -45,6 +45,7 @@ public:
 
     /// Reads and compiles a scene or template ahead of its use.
     QQmlComponent& Load(std::string_view address);
+    bool IsLoaded(std::string_view address) const { return components_.contains(address); }
 
     /// Replaces the scene at once, so no part of the old scene may be running. If the file does not load, it stays.
     void LoadScene(std::string_view address);

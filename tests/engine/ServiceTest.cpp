@@ -373,5 +373,29 @@ TEST_F(FactoryTest, AMissingPackagedFileFailsTheEngine)
     EXPECT_EQ(app.Log.Errors().size(), 1U);
 }
 
+// A folder on the way to a data file may be a link to another place: it gives way to a folder of the data folder's
+// own, so that the copy neither empties nor writes what lies outside.
+TEST(FactoryLinks, GiveWayToFoldersAndWhatTheyLeadToStaysAsItWas)
+{
+    const Platform::Path lexicon = PackagedConfiguration().DataOf(Language::English).LexiconPath;
+    for (const Platform::Path& linked : {lexicon.parent_path(), *lexicon.begin()}) {
+        SCOPED_TRACE(linked.string());
+        TestApplication app;
+        const TemporaryFolder elsewhere;
+        const Platform::Path theirs = elsewhere.Path() / "theirs.bin";
+        app.Files.Write(theirs, Platform::AsBytes("not ours"), Platform::FileAccess::Default);
+        app.Files.CreateFolders((app.DataFolder() / linked).parent_path());
+        std::filesystem::create_directory_symlink(elsewhere.Path(), app.DataFolder() / linked);
+
+        ASSERT_TRUE(app.Await(Api::EngineServiceFactory::CreateEngine(Language::English)));
+        EXPECT_EQ(app.Files.List(elsewhere.Path()), std::vector<Platform::Path>{theirs});
+        EXPECT_EQ(app.Files.ReadText(theirs), "not ours");
+        EXPECT_FALSE(std::filesystem::is_symlink(app.DataFolder() / linked));
+        EXPECT_EQ(app.Log.Count("is a link"), 1);
+        EXPECT_EQ(app.Files.Read(app.DataFolder() / lexicon),
+                  app.Files.Read(Platform::FindPackagedDataFolder() / lexicon));
+    }
+}
+
 } // namespace
 } // namespace Testing

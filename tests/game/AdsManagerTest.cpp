@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 namespace Game {
@@ -267,6 +268,23 @@ TEST(AdsCallbacks, FromAnotherThreadActOnTheMainThread)
     EXPECT_EQ(app.Ads().LastRewardReceivedNetwork(), "");
     app.Step();
     EXPECT_EQ(app.Ads().LastRewardReceivedNetwork(), "Far");
+}
+
+TEST(AdsCallbacks, UnderWayOnAnotherThreadAreOverBeforeTheApplicationCloses)
+{
+    AdsApp app;
+    std::atomic<bool> isOver = false;
+    std::thread service([&app, &isOver] {
+        while (!isOver)
+            app.Service->OnRewardReceived.Raise("reward", ScriptedMediationService::Info("Far"));
+    });
+    for (int launch = 0; launch < 20; ++launch) {
+        app.RunFor(0.05s);
+        app.Relaunch();
+    }
+    app.Close();
+    isOver = true;
+    service.join();
 }
 
 TEST(AdsCallbacks, StopWhenTheManagerHasGone)

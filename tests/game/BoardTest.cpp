@@ -9,7 +9,6 @@
 #include "game/Runtime/ScoreAnimator.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
-#include "tests/support/core/CapturedLog.h"
 #include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
@@ -397,7 +396,6 @@ TEST(Board, TheTurnControlsLookDisabledWhileTheBoardTakesNoInput)
 // While the board comes in and no match exists yet, the turn controls look disabled and a tap on them does nothing.
 TEST(Board, TheTurnControlsTakeNoTapBeforeTheFirstMatchExists)
 {
-    const CapturedLog log;
     GameApplication game(Seasoned());
     game.Expect([] { return GameboardController::Instance() && Board().Service(); }, "the board's engine");
     ASSERT_EQ(Board().CurrentGame(), nullptr);
@@ -405,7 +403,7 @@ TEST(Board, TheTurnControlsTakeNoTapBeforeTheFirstMatchExists)
         EXPECT_FALSE(game.FindItem(control)->property("usable").toBool()) << control;
     game.Tap(HeadlessApplication::CentreOf(*game.FindItem("SuggestButton/Button")));
     game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
-    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+    EXPECT_TRUE(game.Log.Errors().empty()) << game.Log.Errors().front();
     EXPECT_TRUE(game.FindItem("PlayButton")->property("usable").toBool());
 }
 
@@ -572,6 +570,18 @@ TEST(Board, AComputerTurnThatFailsIsTriedAgainAndThenStopsTheBoard)
     EXPECT_FALSE(Board().EngineFailed());
     EXPECT_EQ(Board().CurrentGame()->Turn(), waiting->Turn() + 1);
     ExpectScreenShowsTheGame(game);
+}
+
+TEST(Board, AFailedCopyOfTheWordsIsLoggedOnce)
+{
+    GameApplication game({.Prepare = [](TestApplication& app) {
+        app.Files.FailWhen([](FileOperation operation, const Platform::Path& path) {
+            return operation == FileOperation::Read && path.parent_path().filename() == "lexicon";
+        });
+    }});
+    game.WaitForView();
+    ASSERT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s));
+    EXPECT_EQ(game.Log.Count("Injected fault"), 1);
 }
 
 // The result of a match that cannot be shown, for want of the badges it reports, does not leave the finished board

@@ -1,5 +1,6 @@
 #include "game/DarkMode/DarkModeManager.h"
 #include "game/Navigation/Managers/ActionManager.h"
+#include "game/Navigation/Managers/FrameRateManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/Sounds/SoundManager.h"
@@ -8,6 +9,7 @@
 #include "game/UserData/UserDataHelper.h"
 #include "platform/core/Waits.h"
 #include "platform/desktop/SdlAudioOutput.h"
+#include "platform/scene/Stage.h"
 #include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
@@ -176,6 +178,31 @@ TEST(Back, PutsTheGameAwayAndLeavesItRunning)
     EXPECT_EQ(NavigationManager::Instance()->CurrentView(), ViewEntityId::Home);
 }
 
+TEST(Shell, AnEmptyTokenIsAMisuseThatNamesTheObjectAndChangesNothing)
+{
+    GameApplication game({.Prepare = GameApplication::PastTheTutorials});
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    RaycastManager& blocker = *RaycastManager::Instance();
+    FrameRateManager& frames = *Platform::FindFirst<FrameRateManager>(&game.Root());
+    const bool wasIdle = !frames.IsIdleFrameRateOperationTokenDictionaryEmpty();
+    EXPECT_FALSE(blocker.EnableRaycastBlocker("Test", {}).HasValue);
+    blocker.DisableRaycastBlocker({});
+    EXPECT_FALSE(frames.EnableIdleFrameRate("Test", {}).HasValue);
+    frames.DisableIdleFrameRate({});
+    EXPECT_FALSE(blocker.IsNavigationBlocked());
+    EXPECT_EQ(!frames.IsIdleFrameRateOperationTokenDictionaryEmpty(), wasIdle);
+    for (const char* call : {"RaycastManager => RaycastManager.EnableRaycastBlocker",
+                             "RaycastManager => RaycastManager.DisableRaycastBlocker",
+                             "FrameRateManager => FrameRateManager.EnableIdleFrameRate",
+                             "FrameRateManager => FrameRateManager.DisableIdleFrameRate"})
+        EXPECT_EQ(game.Log.Count(Platform::Format("On GameObject {0} was called with argument of type OperationToken "
+                                                  "and name operationToken and value Empty which is undefined "
+                                                  "behaviour",
+                                                  call)),
+                  1)
+            << call;
+}
+
 TEST(SceneLoader, LoadsOneSceneAtATimeAndKeepsInputBlockedMeanwhile)
 {
     GameApplication game;
@@ -206,6 +233,21 @@ TEST(SceneLoader, LoadsOneSceneAtATimeAndKeepsInputBlockedMeanwhile)
     isDelayOver = true;
     game.WaitForView();
     EXPECT_FALSE(RaycastManager::Instance()->IsNavigationBlocked());
+}
+
+TEST(SceneLoader, ReadsTheSceneWhileTheDelayPlays)
+{
+    GameApplication game;
+    game.WaitForView();
+    bool isDelayOver = false;
+    SceneLoader::Instance().LoadSceneAsync(SceneIdEnum::Tutorial, [&](Platform::CancellationToken token) {
+        return Platform::WaitUntil([&] { return isDelayOver; }, std::move(token));
+    });
+    game.Step();
+    EXPECT_TRUE(Platform::Stage::Instance().IsLoaded("TutorialScene"));
+    EXPECT_FALSE(game.FindItem("Tutorial"));
+    isDelayOver = true;
+    game.Expect([&] { return game.FindItem("Tutorial") != nullptr; }, "the tutorial", 5s);
 }
 
 TEST(SceneLoader, AFailedDelayFreesTheLoaderAndLowersTheBlocker)

@@ -1,5 +1,6 @@
 #include "engine/Impl/Utils/StreamingAssetsHelper.h"
 
+#include "engine/EngineServiceFactory.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
@@ -53,14 +54,30 @@ void StreamingAssetsHelper::CopyStreamingAssetToPersistent(const Path& filePath)
     const Path target = persistentData_ / filePath;
     const std::scoped_lock lock(*copying_);
     try {
+        ReplaceLinkedFolders(filePath.parent_path());
         // The root holds the player's own files.
         if (filePath.has_parent_path())
             DeleteFiles(target.parent_path());
         files_->CreateFolders(target.parent_path());
         files_->Replace(target, files_->Read(packagedData_ / filePath));
     } catch (const std::exception& error) {
-        Platform::Log::Exception(error);
-        throw;
+        const Engine::EngineServiceFactory::DataCopyException failure(error.what());
+        Platform::Log::Exception(failure);
+        throw failure;
+    }
+}
+
+void StreamingAssetsHelper::ReplaceLinkedFolders(const Path& folder) const
+{
+    Path path = persistentData_;
+    for (const Path& part : folder) {
+        path /= part;
+        std::error_code error;
+        if (std::filesystem::is_symlink(path, error)) {
+            Platform::Log::Warning("'{0}' is a link: the engine's data goes into a folder of its own in its place",
+                                   path.string());
+            files_->Remove(path);
+        }
     }
 }
 

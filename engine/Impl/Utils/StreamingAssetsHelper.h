@@ -23,6 +23,9 @@ public:
 private:
     /// Copies the file in one step, in place of the other files of its folder: its older versions.
     void CopyStreamingAssetToPersistent(const Platform::Path& filePath) const;
+    /// A link on the way to the copy would lead the emptying and the copy out of the data folder: it is removed, and
+    /// the copy makes a real folder in its place. What it led to stays as it was.
+    void ReplaceLinkedFolders(const Platform::Path& folder) const;
     void DeleteFiles(const Platform::Path& directory) const;
 
     Platform::IFileSystem* files_;

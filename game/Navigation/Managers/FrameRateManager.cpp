@@ -11,7 +11,7 @@ using namespace Platform;
 OperationToken FrameRateManager::EnableIdleFrameRate(std::string operationTokenName, OperationToken operationToken)
 {
     if (!operationToken.HasValue) {
-        LogUndefinedArgument("FrameRateManager", "EnableIdleFrameRate", "OperationToken", "operationToken",
+        LogUndefinedArgument(*this, "FrameRateManager", "EnableIdleFrameRate", "OperationToken", "operationToken",
                              operationToken);
         return {};
     }
@@ -23,8 +23,8 @@ OperationToken FrameRateManager::EnableIdleFrameRate(std::string operationTokenN
 void FrameRateManager::DisableIdleFrameRate(OperationToken operationToken)
 {
     if (!operationToken.HasValue)
-        return LogUndefinedArgument("FrameRateManager", "DisableIdleFrameRate", "OperationToken", "operationToken",
-                                    operationToken);
+        return LogUndefinedArgument(*this, "FrameRateManager", "DisableIdleFrameRate", "OperationToken",
+                                    "operationToken", operationToken);
     operations_.erase(operationToken);
     if (operations_.empty())
         Frames().SetTargetFrameRate(TargetFrameRate);

@@ -23,7 +23,7 @@ bool RaycastManager::DisableRaycastBlockers(OperationToken operationToken)
 OperationToken RaycastManager::EnableRaycastBlocker(std::string operationTokenName, OperationToken operationToken)
 {
     if (!operationToken.HasValue) {
-        LogUndefinedArgument("RaycastManager", "EnableRaycastBlocker", "OperationToken", "operationToken",
+        LogUndefinedArgument(*this, "RaycastManager", "EnableRaycastBlocker", "OperationToken", "operationToken",
                              operationToken);
         return {};
     }
@@ -40,8 +40,8 @@ OperationToken RaycastManager::EnableRaycastBlocker(OperationToken operationToke
 void RaycastManager::DisableRaycastBlocker(OperationToken operationToken)
 {
     if (!operationToken.HasValue)
-        return LogUndefinedArgument("RaycastManager", "DisableRaycastBlocker", "OperationToken", "operationToken",
-                                    operationToken);
+        return LogUndefinedArgument(*this, "RaycastManager", "DisableRaycastBlocker", "OperationToken",
+                                    "operationToken", operationToken);
     operations_.erase(operationToken);
     Refresh();
 }

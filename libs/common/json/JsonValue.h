@@ -15,7 +15,11 @@ namespace Tamrin::Common::Json {
 /// and never quotes the document, since that may hold tokens.
 class JsonInput {
 public:
-    /// Parses `text`, which must be an object, and calls `read` with it.
+    /// How deep arrays and objects may nest. Ours nest six deep at most; a deeper document would cost memory and
+    /// time in proportion to its depth, and is refused before it is parsed.
+    static constexpr int MaximumDepth = 16;
+
+    /// Parses `text`, which must be an object nested no deeper than `MaximumDepth`, and calls `read` with it.
     static void Parse(std::string_view text, const std::function<void(JsonInput)>& read);
 
     /// Whether the value is null or absent.

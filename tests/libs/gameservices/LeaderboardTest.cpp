@@ -70,6 +70,26 @@ TEST_F(LeaderboardClient, AnAbsurdOrWronglyTypedValueFailsTheCall)
     }
 }
 
+// The seasons' answer is the deepest of ours: six levels, counting the envelope. A deeper one is refused before it
+// costs its depth in memory and time.
+TEST_F(LeaderboardClient, AnAnswerNestedDeeperThanAnyOfOursFailsTheCall)
+{
+    const auto answer = [](std::size_t depth) {
+        const std::size_t inner = depth - 3; // The envelope, its result and the member's own array.
+        return Ok(
+            Format(R"({{"s":1,"cs":[{{"sid":1}}],"x":[{0}{1}]}})", std::string(inner, '['), std::string(inner, ']')));
+    };
+    const auto ask = [this] {
+        return App.Await(Clients().Leaderboard.GetActiveSeasonsAsync("g", LeaderboardType::Individual, {}));
+    };
+    Script = {answer(16)};
+    EXPECT_THAT(ask(), FieldsAre(GetActiveSeasonStatus::Ok, SizeIs(1)));
+    for (const std::size_t depth : {17U, 16U << 20}) {
+        Script = {answer(depth)};
+        EXPECT_THROW(ask(), FormatException) << depth;
+    }
+}
+
 TEST_F(LeaderboardClient, SortsTheRankings)
 {
     const auto ids = [](const auto& scores) {

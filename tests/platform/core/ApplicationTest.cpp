@@ -103,6 +103,24 @@ TEST(Settings, RefusesWhatCannotBeUsedAndThenChangesNothing)
     }
 }
 
+// The pages go to the desktop's opener, which would run or show whatever else they named.
+TEST(Settings, TakesOnlyHttpsAddressesForThePagesToOpen)
+{
+    TestApplication app;
+    for (const char* page : {"privacyPage", "storePage"}) {
+        for (const char* address : {"https://example.org/privacy?lang=fr#top", ""}) {
+            app.Settings.Overlay(Format(R"({{"{0}": "{1}"}})", page, address));
+            EXPECT_EQ(app.Settings.GetString(page), address);
+        }
+        for (const char* address : {"file:///etc/passwd", "javascript:alert(1)", "http://example.org",
+                                    "http://127.0.0.1/privacy", "https://", "https://example.org/a b", "/etc/passwd"}) {
+            EXPECT_THROW(app.Settings.Overlay(Format(R"({{"{0}": "{1}"}})", page, address)), FormatException)
+                << page << " " << address;
+            EXPECT_EQ(app.Settings.GetString(page), "");
+        }
+    }
+}
+
 TEST(Settings, NamesASettingInsideNestedObjectsByItsWholePath)
 {
     TestApplication app;
