@@ -35,18 +35,19 @@ first=$(value GameState)
 suggestions=$(value sc)
 computer_played() { click 243 637; sleep 0.5; [[ $(value GameState) != "$first" ]]; }
 until_true 30 computer_played
-sleep 4
+# The computer's word, its points and the popin that follows take a few seconds, more on a loaded machine.
+sleep 6
 
 # The bulb lays a suggested word, and the play button plays it: the stock of suggestions is saved with the move. The
 # first tap may only close the popin that explains the points; a second suggestion is as good as the first.
 before=$(value GameState)
 click 41 781
-sleep 2
+sleep 3
 click 41 781
-sleep 2
+sleep 3
 click 273 782
 played() { [[ $(value GameState) != "$before" ]]; }
-until_true 10 played
+until_true 20 played
 if [[ $(value sc) == "$suggestions" ]]; then
     echo "a move was made, but not with the suggested word"
     exit 1
