@@ -55,8 +55,10 @@ QStringList ReadBoard(const nlohmann::json& json, Language language, int column,
 
 Sequence ReadSequence(const std::string& name)
 {
-    constexpr std::pair<std::string_view, Sequence> Names[]{
-        {"move", Sequence::Move}, {"passes", Sequence::Passes}, {"rewind", Sequence::Rewind}};
+    constexpr std::pair<std::string_view, Sequence> Names[]{{"move", Sequence::Move},
+                                                            {"passes", Sequence::Passes},
+                                                            {"rewind", Sequence::Rewind},
+                                                            {"played", Sequence::Played}};
     for (const auto& [text, sequence] : Names)
         if (text == name)
             return sequence;

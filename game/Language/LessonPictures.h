@@ -28,7 +28,9 @@ struct LessonPictures {
         /// The board and the rack after each of three passes in a row.
         Passes,
         /// The board after the player's word, outlined, and the computer's answer; then the board before both.
-        Rewind
+        Rewind,
+        /// A board whose outlined letters are played: the letters that they reach are the mover's.
+        Played
     };
 
     struct Picture {

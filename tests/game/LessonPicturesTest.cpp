@@ -273,6 +273,17 @@ struct Checker {
             << Where(0) << " is not what the rules make of the word and the answer";
     }
 
+    /// The rules gave the mover every letter that the outlined ones reach.
+    void ExpectPlayed(const std::vector<Pictured>& boards) const
+    {
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            ASSERT_FALSE(boards[i].Outlined.IsEmpty()) << Where(i) << ": a move is outlined";
+            ExpectLegalMove(boards[i], i);
+            EXPECT_EQ(Describe(boards[i].Cells, Words), Describe(Play(boards[i]), Words))
+                << Where(i) << " is not what the rules make of the outlined move";
+        }
+    }
+
     void Check() const
     {
         std::vector<Pictured> boards;
@@ -284,6 +295,7 @@ struct Checker {
         case Sequence::Move: return ExpectMove(boards);
         case Sequence::Passes: return ExpectPasses(boards);
         case Sequence::Rewind: return ExpectRewind(boards);
+        case Sequence::Played: return ExpectPlayed(boards);
         }
     }
 };
