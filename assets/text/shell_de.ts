@@ -113,7 +113,7 @@
     </message>
     <message id="tutorial.word">
         <source>WORD</source>
-        <translation>WORT</translation>
+        <translation>BAUM</translation>
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.

@@ -113,7 +113,7 @@
     </message>
     <message id="tutorial.word">
         <source>WORD</source>
-        <translation>WORD</translation>
+        <translation>CARD</translation>
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.

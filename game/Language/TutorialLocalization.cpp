@@ -1,5 +1,6 @@
 #include "game/Language/TutorialLocalization.h"
 
+#include "game/Language/LessonPictures.h"
 #include "platform/scene/Items.h"
 #include "platform/scene/QmlTypes.h"
 #include "platform/scene/Texts.h"
@@ -19,7 +20,7 @@ void TutorialLocalization::OnStart()
 
 void RegisterLanguageTypes()
 {
-    RegisterQmlTypes<TutorialWordLocalization, TutorialLetterLocalization, TutorialLocalization>();
+    RegisterQmlTypes<TutorialWordLocalization, TutorialLetterLocalization, TutorialLocalization, LessonPicture>();
 }
 
 } // namespace Game

@@ -47,35 +47,43 @@ HelpPopup {
                     titleId: "help.place.title"
                     textId: "help.place.text"
 
+                    LessonPicture {
+                        id: place
+                        name: "HelpPlace"
+                    }
                     Row {
                         anchors.centerIn: parent
                         spacing: 22
 
                         MiniBoard {
                             cellSize: 68
-                            rows: [".....", "..#..", "....."]
+                            rows: place.boards[0]
                         }
                         Arrow {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         MiniBoard {
                             cellSize: 68
-                            rows: [".....", "P+I+A+N+O+", "....."]
+                            rows: place.boards[1]
                         }
                     }
                     ScoreChip {
                         anchors.horizontalCenter: parent.horizontalCenter
                         anchors.bottom: parent.bottom
-                        text: "+5"
+                        text: "+" + place.gained
                     }
                 }
 
-                // P takes A and R, up to the empty cell; T stays the computer's. 1 + 2 points, and 2 off the rival.
+                // The laid letter takes the two beside it, up to the empty cell; the last stays the computer's.
                 HelpPage {
                     objectName: "Page1"
                     titleId: "help.steal.title"
                     textId: "help.steal.text"
 
+                    LessonPicture {
+                        id: steal
+                        name: "HelpSteal"
+                    }
                     Column {
                         anchors.centerIn: parent
                         spacing: 18
@@ -83,7 +91,7 @@ HelpPopup {
                         MiniBoard {
                             anchors.horizontalCenter: parent.horizontalCenter
                             cellSize: 100
-                            rows: ["P+ar.t"]
+                            rows: steal.boards[0]
                         }
                         Arrow {
                             anchors.horizontalCenter: parent.horizontalCenter
@@ -92,29 +100,33 @@ HelpPopup {
                         MiniBoard {
                             anchors.horizontalCenter: parent.horizontalCenter
                             cellSize: 100
-                            rows: ["PAR.t"]
+                            rows: steal.boards[1]
                         }
                         Row {
                             anchors.horizontalCenter: parent.horizontalCenter
                             spacing: 24
 
                             ScoreChip {
-                                text: "+3"
+                                text: "+" + steal.gained
                             }
                             ScoreChip {
-                                text: "−2"
+                                text: "−" + steal.stolen
                                 tone: Theme.computer
                             }
                         }
                     }
                 }
 
-                // ZOO lays Z on a star: a star held, and two points for the letters.
+                // A word down onto the first one lays a letter on a star: a star held, and a point a letter.
                 HelpPage {
                     objectName: "Page2"
                     titleId: "help.stars.title"
                     textId: "help.stars.text"
 
+                    LessonPicture {
+                        id: stars
+                        name: "HelpStars"
+                    }
                     Row {
                         anchors.centerIn: parent
                         anchors.verticalCenterOffset: -50
@@ -122,14 +134,14 @@ HelpPopup {
 
                         MiniBoard {
                             cellSize: 68
-                            rows: ["*...*", ".....", "PIANO"]
+                            rows: stars.boards[0]
                         }
                         Arrow {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         MiniBoard {
                             cellSize: 68
-                            rows: ["*...Z+", "....O+", "PIANO"]
+                            rows: stars.boards[1]
                         }
                     }
                     Row {
@@ -138,46 +150,49 @@ HelpPopup {
                         spacing: 24
 
                         ScoreChip {
-                            text: "+2"
+                            text: "+" + stars.gained
                         }
                         ScoreChip {
                             icon: "icons/star"
-                            text: "+1"
+                            text: "+" + stars.stars
                             tone: Theme.star
                         }
                     }
                 }
 
-                // With three stars held, Z on the vortex scores 1 + 3; then the board starts afresh.
+                // With three stars held, a letter on the vortex scores 1 + 3; then the board starts afresh.
                 HelpPage {
                     objectName: "Page3"
                     titleId: "help.vortex.title"
                     textId: "help.vortex.text"
 
+                    LessonPicture {
+                        id: vortex
+                        name: "HelpVortex"
+                    }
                     Row {
                         anchors.centerIn: parent
                         anchors.verticalCenterOffset: -50
                         spacing: 10
 
-                        MiniBoard {
-                            cellSize: 56
-                            rows: ["@.*.", "O...", "O..*"]
-                        }
-                        Arrow {
-                            width: 40
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        MiniBoard {
-                            cellSize: 56
-                            rows: ["Z+.*.", "O...", "O..*"]
-                        }
-                        Arrow {
-                            width: 40
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                        MiniBoard {
-                            cellSize: 56
-                            rows: ["@.*.", "....", "...*"]
+                        Repeater {
+                            model: vortex.boards
+
+                            Row {
+                                required property var modelData
+                                required property int index
+                                spacing: 10
+
+                                Arrow {
+                                    visible: index > 0
+                                    width: 40
+                                    anchors.verticalCenter: parent.verticalCenter
+                                }
+                                MiniBoard {
+                                    cellSize: 56
+                                    rows: modelData
+                                }
+                            }
                         }
                     }
                     Row {
@@ -187,14 +202,14 @@ HelpPopup {
 
                         ScoreChip {
                             icon: "icons/star"
-                            text: "3"
+                            text: String(vortex.held)
                             tone: Theme.star
                         }
                         Arrow {
                             anchors.verticalCenter: parent.verticalCenter
                         }
                         ScoreChip {
-                            text: "+4"
+                            text: "+" + vortex.gained
                         }
                     }
                 }
@@ -205,21 +220,16 @@ HelpPopup {
                     titleId: "help.pass.title"
                     textId: "help.pass.text"
 
+                    LessonPicture {
+                        id: passes
+                        name: "HelpPasses"
+                    }
                     Row {
                         anchors.centerIn: parent
                         spacing: 56
 
                         Repeater {
-                            model: [{
-                                    "board": ["...", "sea", "..."],
-                                    "rack": "LUK"
-                                }, {
-                                    "board": ["...", "sea", "..."],
-                                    "rack": "DOG"
-                                }, {
-                                    "board": ["...", "...", "..."],
-                                    "rack": "FIN"
-                                }]
+                            model: passes.boards
 
                             Column {
                                 required property var modelData
@@ -233,7 +243,7 @@ HelpPopup {
                                 }
                                 MiniBoard {
                                     cellSize: 70
-                                    rows: modelData.board
+                                    rows: modelData
                                 }
                                 Item {
                                     width: 1
@@ -241,19 +251,23 @@ HelpPopup {
                                 }
                                 MiniBoard {
                                     cellSize: 70
-                                    rows: [modelData.rack]
+                                    rows: [passes.racks[index]]
                                 }
                             }
                         }
                     }
                 }
 
-                // The bulb's word, BAT through the computer's A, and the three helps.
+                // The bulb's word, through a letter of the computer's, and the three helps.
                 HelpPage {
                     objectName: "Page5"
                     titleId: "help.helps.title"
                     textId: "help.helps.text"
 
+                    LessonPicture {
+                        id: helps
+                        name: "HelpHelps"
+                    }
                     Column {
                         anchors.centerIn: parent
                         spacing: 40
@@ -261,7 +275,7 @@ HelpPopup {
                         MiniBoard {
                             anchors.horizontalCenter: parent.horizontalCenter
                             cellSize: 90
-                            rows: [".B+..", "taxi", ".T+.."]
+                            rows: helps.boards[0]
                         }
                         Row {
                             anchors.horizontalCenter: parent.horizontalCenter

@@ -14,14 +14,19 @@ SimpleQuitPopup {
         textId: "popup.gameStart"
         buttonTextId: "popup.letsPlay"
 
+        LessonPicture {
+            id: picture
+            name: "GameStart"
+        }
         Column {
             anchors.centerIn: parent
             spacing: 24
 
+            // The computer's first word across the centre, and the player's down through it.
             MiniBoard {
                 anchors.horizontalCenter: parent.horizontalCenter
                 cellSize: 80
-                rows: [".P...", "wOrd.", ".O*..", ".L..."]
+                rows: picture.boards[0]
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

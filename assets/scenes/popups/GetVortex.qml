@@ -8,6 +8,10 @@ SimpleQuitPopup {
     popupIn: card.popupIn
     popupOut: card.popupOut
 
+    LessonPicture {
+        id: picture
+        name: "Vortex"
+    }
     TutorialCard {
         id: card
         titleId: "popup.getVortex.title"
@@ -26,7 +30,7 @@ SimpleQuitPopup {
                     spacing: 4
 
                     Repeater {
-                        model: 3
+                        model: picture.held
 
                         Art {
                             width: 56
@@ -37,7 +41,7 @@ SimpleQuitPopup {
                 }
                 MiniBoard {
                     cellSize: 60
-                    rows: ["G+ab..", "O+.c..", "..DE."]
+                    rows: picture.boards[0]
                 }
             }
             Arrow {
@@ -50,13 +54,13 @@ SimpleQuitPopup {
                 Label {
                     anchors.horizontalCenter: parent.horizontalCenter
                     height: 56
-                    text: "+3"
+                    text: "+" + picture.gained
                     size: 60
                     color: Theme.playerText
                 }
                 MiniBoard {
                     cellSize: 60
-                    rows: ["@....", "..*..", "....."]
+                    rows: picture.boards[1]
                 }
             }
         }

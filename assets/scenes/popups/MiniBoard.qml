@@ -11,7 +11,7 @@ Grid {
     property real cellSize: 96
     readonly property var cells: {
         const list = [];
-        for (const row of rows) {
+        for (const row of rows || []) {
             for (let index = 0; index < row.length; ++index) {
                 const code = row[index];
                 if (code === "+") {
@@ -27,7 +27,7 @@ Grid {
         return list;
     }
 
-    columns: rows.length ? rows[0].replace(/\+/g, "").length : 1
+    columns: rows && rows.length ? rows[0].replace(/\+/g, "").length : 1
     spacing: 0
 
     Repeater {

@@ -13,14 +13,19 @@ RewindTutorialPopup {
         textId: "popup.rewindTutorial"
         icon: "icons/rewind"
 
+        LessonPicture {
+            id: picture
+            name: "Rewind"
+        }
         Row {
             anchors.centerIn: parent
             spacing: 26
 
+            // The player's word and the computer's answer, taken back.
             MiniBoard {
                 anchors.verticalCenter: parent.verticalCenter
                 cellSize: 64
-                rows: [".bad.", "..R+..", "..M+..", "..s.."]
+                rows: picture.boards[0]
             }
             Art {
                 anchors.verticalCenter: parent.verticalCenter
@@ -31,7 +36,7 @@ RewindTutorialPopup {
             MiniBoard {
                 anchors.verticalCenter: parent.verticalCenter
                 cellSize: 64
-                rows: [".bad.", ".....", ".....", "....."]
+                rows: picture.boards[1]
             }
         }
     }

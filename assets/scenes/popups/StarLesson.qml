@@ -11,12 +11,17 @@ SimpleQuitPopup {
     property bool byPlayer: true
     // The same word also covers a vortex, which cashes the stars in.
     property bool withVortex: false
-    readonly property string word: byPlayer ? "S+T+A+R+." : "s+t+a+r+."
+    // The player's move; the computer's has the same letters in its colour.
+    readonly property var boards: byPlayer ? picture.boards : picture.boards.map(rows => rows.map(row => row.toLowerCase()))
 
     closeButton: card.button
     popupIn: card.popupIn
     popupOut: card.popupOut
 
+    LessonPicture {
+        id: picture
+        name: root.withVortex ? "StarAndVortex" : "Star"
+    }
     TutorialCard {
         id: card
 
@@ -30,14 +35,14 @@ SimpleQuitPopup {
 
                 MiniBoard {
                     cellSize: 64
-                    rows: [root.withVortex ? "@.*.." : "..*..", "....."]
+                    rows: root.boards[0]
                 }
                 Arrow {
                     anchors.verticalCenter: parent.verticalCenter
                 }
                 MiniBoard {
                     cellSize: 64
-                    rows: [root.word, "....."]
+                    rows: root.boards[1]
                 }
             }
             Row {
@@ -51,7 +56,7 @@ SimpleQuitPopup {
                 }
                 Label {
                     height: 80
-                    text: "+1"
+                    text: "+" + picture.stars
                     size: 68
                     color: Theme.star
                 }

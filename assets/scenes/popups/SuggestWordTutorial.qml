@@ -13,21 +13,26 @@ SuggestWordTutorialPopup {
         textId: "popup.suggestTutorial"
         icon: "icons/bulb"
 
+        LessonPicture {
+            id: picture
+            name: "SuggestWord"
+        }
         Column {
             anchors.centerIn: parent
             spacing: 30
 
+            // The suggested word, laid across the computer's from the rack, which keeps the rest.
             MiniBoard {
                 anchors.horizontalCenter: parent.horizontalCenter
                 cellSize: 80
-                rows: [".c...", "P+L+A+N+E+", ".t..."]
+                rows: picture.boards[0]
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: 6
 
                 Repeater {
-                    model: ["", "", "R", "", "", "U", ""]
+                    model: picture.racks.length ? picture.racks[0].split("").map(slot => slot === "." ? "" : slot) : []
 
                     Tile {
                         width: 80

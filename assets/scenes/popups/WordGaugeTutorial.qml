@@ -13,14 +13,19 @@ WordGaugeTutorialPopup {
         textId: "popup.gaugeTutorial"
         icon: "icons/gauge"
 
+        LessonPicture {
+            id: picture
+            name: "WordGauge"
+        }
         Row {
             anchors.centerIn: parent
             spacing: 50
 
+            // A word on its way, and how good it is.
             MiniBoard {
                 anchors.verticalCenter: parent.verticalCenter
                 cellSize: 80
-                rows: ["W+...", "O+...", "R+d..", "D+..."]
+                rows: picture.boards[0]
             }
             Row {
                 anchors.verticalCenter: parent.verticalCenter
