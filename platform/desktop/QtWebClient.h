@@ -11,8 +11,10 @@ namespace Platform::Desktop {
 /// Web requests on Qt Network. It needs Qt's events to be processed, and touches the network only when asked to.
 class QtWebClient final : public IWebClient {
 public:
-    /// A longer answer fails the request.
-    static constexpr std::int64_t LargestAnswer = 32 << 20;
+    /// A longer answer fails the request. The services' longest, a group's ranking or its players' profiles, takes
+    /// some 50 bytes a player: under 2 KB for a group of 30, and 2 MiB only past 40,000 players. A hostile answer of
+    /// this length made of empty objects costs under 100 MB and a quarter of a second to parse.
+    static constexpr std::int64_t LargestAnswer = 2 << 20;
 
     QtWebClient();
     ~QtWebClient() override;

@@ -104,7 +104,11 @@ TEST(SaveStringTest, AFullBufferIsExactlyFiveHundredAndTwelveCharacters)
     state.LetterBag = {};
     for (int i = 0; i < 147; ++i)
         state.LetterBag.Add(Charsets::CharsetEN.ToRichLetter(u'E'));
-    state.LastPlayedMove->Letters = Pelko::Engine::PendingLetters(std::vector<PendingLetter>(7, {1, 1, 1}));
+    state.LastPlayedMove->Rack = MakeRack("TSXYZAB");
+    std::vector<PendingLetter> seven;
+    for (int slot = 0; slot < 7; ++slot)
+        seven.emplace_back(slot, 1, slot);
+    state.LastPlayedMove->Letters = Pelko::Engine::PendingLetters(seven);
     EXPECT_EQ(Write(state).size(), 512U);
 
     // A bag of all 256 tiles is more than that, and still reads back.
@@ -154,6 +158,10 @@ TEST(SaveStringTest, RefusesWhatNoGameCouldHaveWritten)
         {"more letters than a rack", [](auto& b, auto n) { Set32(b, 200 + n, 8); }},
         {"a played letter off the board", [](auto& b, auto n) { b[204 + n] = 9; }},
         {"a played letter of slot 7", [](auto& b, auto n) { b[206 + n] = 7; }},
+        // A rewind would put back letters that the move never took.
+        {"a slot played twice", [](auto& b, auto n) { b[209 + n] = 0; }},
+        {"two played letters on one cell", [](auto& b, auto n) { b[207 + n] = 4; }},
+        {"a played letter of an empty slot", [](auto& b, auto n) { b[206 + n] = 5; }},
         {"a third player", [](auto& b, auto n) { b[218 + n] = 2; }},
         {"a missing last byte", [](auto& b, auto) { b.pop_back(); }},
     };

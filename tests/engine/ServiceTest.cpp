@@ -397,5 +397,45 @@ TEST(FactoryLinks, GiveWayToFoldersAndWhatTheyLeadToStaysAsItWas)
     }
 }
 
+// What lies where a folder or a data file of the copy should be, inside the engine's own folder, is removed; a link
+// within it is removed as a link, and what it leads to stays.
+TEST(FactoryObstacles, AreRemovedAndNothingElse)
+{
+    const Platform::Path lexicon = PackagedConfiguration().DataOf(Language::English).LexiconPath;
+    const std::vector<std::pair<const char*, Platform::Path>> cases{
+        {"a file for the lexicon's folder", lexicon.parent_path()},
+        {"a file for the language's folder", lexicon.parent_path().parent_path()},
+        {"a folder for the lexicon", lexicon},
+    };
+    for (const auto& [name, obstacle] : cases) {
+        SCOPED_TRACE(name);
+        TestApplication app;
+        const TemporaryFolder elsewhere;
+        const Platform::Path theirs = elsewhere.Path() / "theirs.bin";
+        app.Files.Write(theirs, Platform::AsBytes("not ours"), Platform::FileAccess::Default);
+        app.Files.Write(app.DataFolder() / "other.json", Platform::AsBytes("{}"), Platform::FileAccess::Default);
+        const Platform::Path inTheWay = app.DataFolder() / obstacle;
+        app.Files.CreateFolders(inTheWay.parent_path());
+        if (obstacle == lexicon) {
+            app.Files.CreateFolders(inTheWay);
+            std::filesystem::create_directory_symlink(elsewhere.Path(), inTheWay / "link");
+        } else {
+            app.Files.Write(inTheWay, Platform::AsBytes("in the way"), Platform::FileAccess::Default);
+        }
+
+        ASSERT_TRUE(app.Await(Api::EngineServiceFactory::CreateEngine(Language::English)));
+        EXPECT_EQ(app.Files.Read(app.DataFolder() / lexicon),
+                  app.Files.Read(Platform::FindPackagedDataFolder() / lexicon));
+        EXPECT_EQ(app.Log.Count("is in the way"), 1);
+        EXPECT_EQ(app.Files.ReadText(theirs), "not ours");
+        EXPECT_TRUE(app.Files.Exists(app.DataFolder() / "other.json"));
+
+        // The next start finds its copies.
+        app.Log.Clear();
+        ASSERT_TRUE(app.Await(Api::EngineServiceFactory::CreateEngine(Language::English)));
+        EXPECT_TRUE(app.Log.Errors().empty());
+    }
+}
+
 } // namespace
 } // namespace Testing

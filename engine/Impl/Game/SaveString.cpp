@@ -1,5 +1,6 @@
 #include "engine/Impl/Game/SaveString.h"
 
+#include "engine/Impl/Board/PendingLettersValidation.h"
 #include "engine/Impl/Lexicon/CodedWord.h"
 #include "platform/core/BinaryStream.h"
 #include "platform/core/Encoding.h"
@@ -158,6 +159,9 @@ private:
             Require(Position::IsOnBoard(x, y) && slot < RackSize, "last move");
             letters.Add({x, y, slot});
         }
+        // As the rules take a move: from a slot that was empty or given twice, or onto a cell given twice, a rewind
+        // would put back letters that the move never took.
+        Require(PendingLettersValidation::ValidatePending(move.Rack, letters).has_value(), "last move");
         move.Letters = PendingRackLetters(letters);
         move.Scores = ReadScores();
         return move;

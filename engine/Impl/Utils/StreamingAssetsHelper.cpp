@@ -54,7 +54,7 @@ void StreamingAssetsHelper::CopyStreamingAssetToPersistent(const Path& filePath)
     const Path target = persistentData_ / filePath;
     const std::scoped_lock lock(*copying_);
     try {
-        ReplaceLinkedFolders(filePath.parent_path());
+        ClearTheWay(filePath);
         // The root holds the player's own files.
         if (filePath.has_parent_path())
             DeleteFiles(target.parent_path());
@@ -67,17 +67,27 @@ void StreamingAssetsHelper::CopyStreamingAssetToPersistent(const Path& filePath)
     }
 }
 
-void StreamingAssetsHelper::ReplaceLinkedFolders(const Path& folder) const
+void StreamingAssetsHelper::ClearTheWay(const Path& filePath) const
 {
-    Path path = persistentData_;
-    for (const Path& part : folder) {
+    namespace fs = std::filesystem;
+    const Path target = persistentData_ / filePath;
+    for (Path path = persistentData_; const Path& part : filePath) {
         path /= part;
         std::error_code error;
-        if (std::filesystem::is_symlink(path, error)) {
+        const fs::file_status status = fs::symlink_status(path, error);
+        const bool isCopy = path == target;
+        if (fs::is_symlink(status) && !isCopy) {
             Platform::Log::Warning("'{0}' is a link: the engine's data goes into a folder of its own in its place",
                                    path.string());
-            files_->Remove(path);
+            return files_->Remove(path);
         }
+        // Anything but a folder in the copy's place, a link too, is replaced by the copy itself.
+        if (isCopy ? fs::is_directory(status) : fs::exists(status) && !fs::is_directory(status)) {
+            Platform::Log::Warning("'{0}' is in the way of the engine's data, and is removed", path.string());
+            return files_->Remove(path);
+        }
+        if (!fs::is_directory(status))
+            return;
     }
 }
 

@@ -23,9 +23,10 @@ public:
 private:
     /// Copies the file in one step, in place of the other files of its folder: its older versions.
     void CopyStreamingAssetToPersistent(const Platform::Path& filePath) const;
-    /// A link on the way to the copy would lead the emptying and the copy out of the data folder: it is removed, and
-    /// the copy makes a real folder in its place. What it led to stays as it was.
-    void ReplaceLinkedFolders(const Platform::Path& folder) const;
+    /// A link on the way to the copy would lead the emptying and the copy out of the data folder, and a file on the
+    /// way, or a folder where the copy goes, would fail it at every start. Either is removed, as a link if it is one,
+    /// and the copy makes real folders in its place. What a link led to stays as it was.
+    void ClearTheWay(const Platform::Path& filePath) const;
     void DeleteFiles(const Platform::Path& directory) const;
 
     Platform::IFileSystem* files_;

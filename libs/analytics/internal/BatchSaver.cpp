@@ -18,33 +18,32 @@ constexpr std::size_t MaxBatchSize = 3072;
 constexpr int FirstCutLoopCount = 5;
 constexpr int MaxBatchProgression = 20;
 
-/// A failure leaves the file as it was.
-bool TryWrite(std::uint64_t index, ByteView packed)
-{
-    const Path path = FileHelper::GetBinaryFilePath(index, CurrentSchema);
-    try {
-        Files().CreateFolders(path.parent_path());
-    } catch (const IoException&) {
-        ReportError("[P] Cannot create folder");
-        return false;
-    }
-    try {
-        Files().Replace(path, CompressionHelper::Compress(packed));
-        return true;
-    } catch (const IoException& error) {
-        ReportWarning(Format("[Tessil] - SaveCurrentBatchAsync - Cannot write batch {0}", error.what()));
-        return false;
-    }
-}
+struct Written {
+    std::vector<std::uint64_t> Indices;
+    /// Whether the folder of the files could be made, if a write got that far.
+    std::optional<bool> HasFolder;
+};
 
-/// Writes until one fails, and gives the indices of those that were written.
-std::vector<std::uint64_t> WriteAll(const PackedBatches& batches)
+/// Writes until one fails. A failure leaves the file as it was.
+Written WriteAll(const PackedBatches& batches)
 {
-    std::vector<std::uint64_t> written;
+    Written written;
     for (const auto& [index, packed] : batches) {
-        if (!TryWrite(index, *packed))
+        const Path path = FileHelper::GetBinaryFilePath(index, CurrentSchema);
+        try {
+            Files().CreateFolders(path.parent_path());
+            written.HasFolder = true;
+        } catch (const IoException&) {
+            written.HasFolder = false;
             break;
-        written.push_back(index);
+        }
+        try {
+            Files().Replace(path, CompressionHelper::Compress(*packed));
+        } catch (const IoException& error) {
+            ReportWarning(Format("[Tessil] - SaveCurrentBatchAsync - Cannot write batch {0}", error.what()));
+            break;
+        }
+        written.Indices.push_back(index);
     }
     return written;
 }
@@ -100,18 +99,27 @@ Task<bool> BatchSaver::SaveCurrentBatchAsync(CancellationToken token, bool creat
     auto fileLock = co_await backlog_.FileLock.Acquire(Backlog::FileLockTimeout);
     if (!fileLock)
         co_return createNewBatch;
-    const auto written = co_await RunOnPool([due] { return WriteAll(due); });
+    const Written written = co_await RunOnPool([due] { return WriteAll(due); });
     fileLock.reset();
+    ReportFolder(written.HasFolder);
 
-    for (const std::uint64_t index : written) {
+    for (const std::uint64_t index : written.Indices) {
         open.erase(index);
         backlog_.Unwritten.erase(index);
     }
-    if (written.size() < due.size()) {
+    if (written.Indices.size() < due.size()) {
         batches_.DiskErrorReported = true;
         co_await UploadUnwritten(std::move(token));
     }
     co_return createNewBatch;
+}
+
+void BatchSaver::ReportFolder(std::optional<bool> hasFolder)
+{
+    if (hasFolder == false && !std::exchange(isFolderFailing_, true))
+        ReportError("[P] Cannot create folder");
+    if (hasFolder == true && std::exchange(isFolderFailing_, false))
+        LeaveBreadcrumb("[P] Folder created");
 }
 
 Task<> BatchSaver::UploadUnwritten(CancellationToken token)

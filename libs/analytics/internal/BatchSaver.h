@@ -2,6 +2,8 @@
 
 #include "libs/analytics/internal/Backlog.h"
 
+#include <optional>
+
 namespace Tamrin::Analytics {
 
 class BatchManager;
@@ -28,12 +30,15 @@ private:
     /// Whether it was time for a cut, even if there was nothing to cut.
     Platform::Task<bool> SaveCurrentBatchAsync(Platform::CancellationToken token, bool createNewBatch);
     Platform::Task<> UploadUnwritten(Platform::CancellationToken token);
+    /// The first failure to make the folder of a run of them, and the pass that ends it.
+    void ReportFolder(std::optional<bool> hasFolder);
 
     BatchManager& batches_;
     Backlog& backlog_;
     BatchUploader& uploader_;
     int batchProgression_ = 0;
     int nextBatchLoopCount_ = 0;
+    bool isFolderFailing_ = false;
 
     /// A pass from before a pause may still be under way, and its older bytes must not be written last.
     AsyncLock passLock_;

@@ -111,17 +111,29 @@ TEST_F(AnalyticsPasses, AnEventRecordedDuringAWriteIsWrittenByTheNextPass)
     EXPECT_THAT(Stored(1).CustomEvents, SizeIs(2));
 }
 
-TEST_F(AnalyticsPasses, AFolderThatCannotBeMadeIsReportedAsSuchAndTriedAgain)
+TEST_F(AnalyticsPasses, AFolderThatCannotBeMadeIsReportedWhenItFailsAndWhenItIsMadeAndTriedAgain)
 {
-    Files.FailWhen([](FileOperation operation, const Path&) { return operation == FileOperation::CreateFolders; });
-    AddEvent();
-    Await(Saver.SaveBatchLoopAction(1, {}));
-    EXPECT_THAT(Monitoring.Messages(), ElementsAre("[P] Cannot create folder"));
+    const auto failFolders = [this] {
+        Files.FailWhen([](FileOperation operation, const Path&) { return operation == FileOperation::CreateFolders; });
+    };
+    failFolders();
+    for (int pass = 1; pass <= 3; ++pass) {
+        AddEvent();
+        Await(Saver.SaveBatchLoopAction(pass, {}));
+    }
+    EXPECT_THAT(Monitoring.Messages(), ElementsAre("[P] Cannot create folder")) << "once for the whole run";
     EXPECT_TRUE(Batches.DirtyWithFile);
 
     Files.Heal();
-    Await(Saver.SaveBatchLoopAction(2, {}));
-    EXPECT_THAT(Stored(1).CustomEvents, SizeIs(1));
+    Await(Saver.SaveBatchLoopAction(4, {}));
+    EXPECT_THAT(Stored(1).CustomEvents, SizeIs(3));
+    Await(Saver.SaveBatchLoopAction(5, {}));
+    EXPECT_THAT(Monitoring.Breadcrumbs(), Contains("[P] Folder created").Times(1));
+
+    failFolders();
+    AddEvent();
+    Await(Saver.SaveBatchLoopAction(6, {}));
+    EXPECT_THAT(Monitoring.Messages(), ElementsAre("[P] Cannot create folder", "[P] Cannot create folder"));
 }
 
 TEST(AnalyticsDelivery, NoSingleFailedFileOperationLosesAnEvent)

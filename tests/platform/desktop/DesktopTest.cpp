@@ -1,6 +1,7 @@
 #include "FakeNotificationService.h"
 #include "platform/desktop/DesktopDevice.h"
 #include "platform/desktop/DesktopNotifications.h"
+#include "platform/desktop/QtWebClient.h"
 #include "platform/desktop/SdlAudioOutput.h"
 #include "tests/support/core/TestApplication.h"
 #include "tests/support/network/LoopbackNetwork.h"
@@ -71,6 +72,37 @@ TEST(QtWebClient, TellsAnswersErrorStatusesAndBrokenConnectionsApart)
     EXPECT_EQ(failureOf({.Url = host + "/cut"}), 0);
     server.stop();
     EXPECT_EQ(failureOf({.Url = "http://127.0.0.1:1/"}), 0);
+}
+
+TEST(QtWebClient, RefusesAnAnswerLongerThanAnyOfTheServices)
+{
+    httplib::Server server;
+    server.Get("/long", [](const httplib::Request& request, httplib::Response& response) {
+        // Of a type that the server sends uncompressed.
+        response.set_content(std::string(std::stoul(request.get_param_value("bytes")), ' '),
+                             "application/octet-stream");
+    });
+    const std::string host = "http://127.0.0.1:" + std::to_string(server.bind_to_any_port("127.0.0.1"));
+    const std::jthread serving([&] { server.listen_after_bind(); });
+
+    TestApplication app;
+    UseLoopbackNetwork(app.Web);
+    const auto bytesOf = [&](std::int64_t bytes) -> std::int64_t {
+        try {
+            return static_cast<std::int64_t>(
+                app.Await(SendWebRequest({.Url = host + "/long?bytes=" + std::to_string(bytes)})).Body.size());
+        } catch (const WebRequestException& error) {
+            EXPECT_STREQ(error.what(), "The answer is too long.");
+            return -1;
+        }
+    };
+    // The ranking of a group of 20,000 players.
+    EXPECT_EQ(bytesOf(1 << 20), 1 << 20);
+    EXPECT_EQ(bytesOf(QtWebClient::LargestAnswer), QtWebClient::LargestAnswer);
+    EXPECT_EQ(bytesOf(QtWebClient::LargestAnswer + 1), -1);
+    // A flat document this long would take a gigabyte to parse.
+    EXPECT_EQ(bytesOf(32 << 20), -1);
+    server.stop();
 }
 
 /// Lets Qt deliver its timers and the bus's answers until `condition` holds, for 5 s of real time at most.

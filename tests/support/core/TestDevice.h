@@ -30,7 +30,7 @@ struct TestDevice final : Platform::IDevice {
     int HomeScreenCount = 0;
 };
 
-/// Remembers the warnings and errors that it is told.
+/// Remembers the warnings, errors and breadcrumbs that it is told.
 class TestMonitoring final : public Platform::QuietMonitoring {
 public:
     std::string DeviceId() const override { return "test-monitoring-id"; }
@@ -41,15 +41,28 @@ public:
         messages_.emplace_back(message);
     }
 
+    void LogBreadcrumb(std::string_view message) override
+    {
+        const std::scoped_lock lock(mutex_);
+        breadcrumbs_.emplace_back(message);
+    }
+
     std::vector<std::string> Messages() const
     {
         const std::scoped_lock lock(mutex_);
         return messages_;
     }
 
+    std::vector<std::string> Breadcrumbs() const
+    {
+        const std::scoped_lock lock(mutex_);
+        return breadcrumbs_;
+    }
+
 private:
     mutable std::mutex mutex_;
     std::vector<std::string> messages_;
+    std::vector<std::string> breadcrumbs_;
 };
 
 } // namespace Testing
