@@ -407,6 +407,47 @@ TEST(Board, TheTurnControlsTakeNoTapBeforeTheFirstMatchExists)
     EXPECT_TRUE(game.FindItem("PlayButton")->property("usable").toBool());
 }
 
+// The help line gives the points of the word being laid in the plural form of their number: one letter that only
+// extends the player's own word scores 1 point, one that also steals scores more.
+TEST(Board, TheScoreOfTheWordBeingLaidTakesThePluralFormOfItsNumber)
+{
+    GameApplication game(Seasoned("fr"));
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 5});
+    auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+    auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    // Of each score of a single letter, where it can be laid.
+    std::map<int, PendingLetter> byPoints;
+    for (int turn = 0; turn < 60 && !(byPoints.contains(1) && byPoints.size() >= 2); ++turn) {
+        if (turn > 0)
+            driver.PlayTurn();
+        driver.PlayMatches(0);
+        byPoints.clear();
+        const IGame& current = *Board().CurrentGame();
+        for (int slot = 0; slot < 7; ++slot)
+            for (int x = 0; x < 9; ++x)
+                for (int y = 0; y < 9; ++y) {
+                    if (current.Board().At(x, y) || !current.Rack().Letters().at(slot))
+                        continue;
+                    const std::array letter{PendingLetter(x, y, slot)};
+                    const ValidateResponse answer = game.Await(Board().Service()->Validate(current, letter));
+                    if (answer.Result == ValidateResponse::Status::Ok)
+                        byPoints.try_emplace(answer.Points.Gained, letter.front());
+                }
+    }
+    ASSERT_TRUE(byPoints.contains(1) && byPoints.size() >= 2) << "no letter scores 1 point, and another more";
+    for (const auto& [points, letter] : byPoints) {
+        game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(letter.RackIndex())),
+                  HeadlessApplication::CentreOf(*board.GetCell(letter.X(), letter.Y())), 6);
+        game.RunFor(0.3s);
+        const std::string expected =
+            points == 1 ? "Ce mot rapporte 1 point" : Platform::Format("Ce mot rapporte {0} points", points);
+        EXPECT_EQ(game.Get("HelpText").property("text").toString().toStdString(), expected);
+        game.Click("ShuffleButton");
+        game.RunFor(0.5s);
+    }
+}
+
 // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.
 TEST(Board, TheMarkOfAnEmptyRackSlotCannotBeDragged)
 {
