@@ -7,6 +7,7 @@
 #include "game/Runtime/Rack/LetterObject.h"
 #include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/ScoreAnimator.h"
+#include "game/Runtime/TurnWidgets.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "tests/support/game/BoardDriver.h"
@@ -445,6 +446,33 @@ TEST(Board, TheScoreOfTheWordBeingLaidTakesThePluralFormOfItsNumber)
         EXPECT_EQ(game.Get("HelpText").property("text").toString().toStdString(), expected);
         game.Click("ShuffleButton");
         game.RunFor(0.5s);
+    }
+}
+
+// The badges of the word being laid sit beside its last letter, on the side of the board that has room, and cover
+// no part of that letter's tile.
+TEST(Board, TheScoreOfTheWordBeingLaidLeavesItsLastLetterInView)
+{
+    GameApplication game(Seasoned());
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    auto& tooltip = game.Get<Runtime::GridLetterInfosExposer>("ScoreTooltip");
+    auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    for (const bool mirrored : {false, true}) {
+        tooltip.Show(*board.GetCell(mirrored ? 8 : 3, 4), mirrored, false, 3, 2);
+        game.RunFor(0.5s);
+        // A tile leaves a margin of 5 in 110 of its cell.
+        const double margin = tooltip.width() * 5 / 110;
+        const QRectF tile = QRectF(0, 0, tooltip.width(), tooltip.height()) - QMarginsF(margin, margin, margin, margin);
+        int shown = 0;
+        for (const QQuickItem* badge : tooltip.childItems()) {
+            if (!badge->isVisible())
+                continue;
+            ++shown;
+            EXPECT_FALSE(QRectF(badge->position(), badge->size()).intersects(tile))
+                << (mirrored ? "opening to the left" : "opening to the right") << ", the badge at " << badge->x()
+                << ", " << badge->y() << " covers the tile";
+        }
+        EXPECT_EQ(shown, 2) << "the points gained and those taken";
     }
 }
 
