@@ -1,5 +1,7 @@
 #include <QFile>
+#include <QFont>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -13,8 +15,10 @@ struct Text {
     Placeholders Uses;
     /// The plural forms, or 0 for a text without them.
     int Forms = 0;
+    QString Value;
 
-    bool operator==(const Text&) const = default;
+    /// Whether the other language's text takes the same arguments in the same forms.
+    bool Matches(const Text& other) const { return Uses == other.Uses && Forms == other.Forms; }
 };
 
 /// The ids of one language's texts, each with the placeholders that it uses and its plural forms.
@@ -47,6 +51,7 @@ std::map<QString, Text> ReadTexts(const std::string& code)
                 EXPECT_FALSE(text.isEmpty()) << id.toStdString() << " is empty in " << code;
                 for (const auto& match : QRegularExpression(R"(\{\d+)").globalMatch(text))
                     texts[id].Uses.insert(match.captured());
+                texts[id].Value = text;
             }
         }
     }
@@ -62,7 +67,37 @@ TEST(Texts, EveryLanguageHasTheEnglishIdsWithTheSamePlaceholdersAndPluralForms)
         const auto texts = ReadTexts(code);
         EXPECT_EQ(texts.size(), english.size()) << code;
         for (const auto& [id, text] : english)
-            EXPECT_TRUE(texts.contains(id) && texts.at(id) == text) << id.toStdString() << " in " << code;
+            EXPECT_TRUE(texts.contains(id) && texts.at(id).Matches(text)) << id.toStdString() << " in " << code;
+    }
+}
+
+// Portuguese repeats the hyphen of a word cut at the end of a line, which the game's text cannot do, so a word with a
+// hyphen stays whole: at no width does a line end inside it.
+TEST(Texts, NoLineEndsAtTheHyphenOfAPortugueseWord)
+{
+    QFont font("Quicksand Medium");
+    font.setPixelSize(42);
+    QTextOption wrapping;
+    wrapping.setWrapMode(QTextOption::WordWrap);
+    const QRegularExpression hyphen(R"(\p{L}-\x{2060}?\p{L})");
+    for (const auto& [id, text] : ReadTexts("pt")) {
+        if (!text.Value.contains(hyphen))
+            continue;
+        for (int width = 150; width <= 1000; width += 5) {
+            QTextLayout layout(text.Value, font);
+            layout.setTextOption(wrapping);
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                line.setLineWidth(width);
+            layout.endLayout();
+            for (int i = 0; i + 1 < layout.lineCount(); ++i) {
+                const int end = layout.lineAt(i).textStart() + layout.lineAt(i).textLength();
+                const QString before = text.Value.left(end).remove(QChar(0x2060));
+                EXPECT_FALSE(before.endsWith(u'-') && before.at(before.size() - 2).isLetter() &&
+                             text.Value.at(end).isLetter())
+                    << id.toStdString() << " breaks after '" << text.Value.left(end).toStdString() << "' at " << width;
+            }
+        }
     }
 }
 
