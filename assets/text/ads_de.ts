@@ -93,7 +93,7 @@
     </message>
     <message id="ads.tip.9">
         <source>each letter scores a point, so long words score more</source>
-        <translation>Lange Wörter bringen mehr Punkte, denn jeder Buchstabe zählt einen</translation>
+        <translation>Lange Wörter lohnen sich, denn jeder Buchstabe ist ein Punkt</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>

@@ -93,7 +93,7 @@
     </message>
     <message id="ads.tip.9">
         <source>each letter scores a point, so long words score more</source>
-        <translation>las palabras largas puntúan más, porque cada letra vale un punto</translation>
+        <translation>cada letra vale un punto, busca palabras largas</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>

@@ -93,7 +93,7 @@
     </message>
     <message id="ads.tip.9">
         <source>each letter scores a point, so long words score more</source>
-        <translation>les mots longs marquent plus de points, car chaque lettre en rapporte un</translation>
+        <translation>chaque lettre rapporte un point, visez les mots longs</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>

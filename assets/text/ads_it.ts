@@ -93,7 +93,7 @@
     </message>
     <message id="ads.tip.9">
         <source>each letter scores a point, so long words score more</source>
-        <translation>le parole lunghe rendono di più, perché ogni lettera vale un punto</translation>
+        <translation>ogni lettera vale un punto, punta alle parole lunghe</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>

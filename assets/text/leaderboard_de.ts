@@ -13,11 +13,11 @@
     </message>
     <message id="leaderboard.timer.days">
         <source>{0} d {1} h left</source>
-        <translation>Noch {0} T. {1} Std.</translation>
+        <translation>Noch {0} T. {1} h</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
-        <translation>Noch {0} Std. {1} Min.</translation>
+        <translation>Noch {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
         <source>{0}:{1} left</source>
@@ -29,11 +29,11 @@
     </message>
     <message id="leaderboard.button.days">
         <source>{0} d {1} h</source>
-        <translation>{0} T. {1} Std.</translation>
+        <translation>{0} T. {1} h</translation>
     </message>
     <message id="leaderboard.button.hours">
         <source>{0} h {1} min</source>
-        <translation>{0} Std. {1} Min.</translation>
+        <translation>{0} h {1} min</translation>
     </message>
     <message id="leaderboard.button.minutes">
         <source>{0}:{1}</source>

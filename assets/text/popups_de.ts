@@ -44,7 +44,7 @@
         <translation>Ein Buchstabe auf einem Sternfeld bringt dir einen Stern. Heb ihn für einen Wirbel auf: Ein Wort auf einem Wirbel macht deine Sterne zu Punkten.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer is gathering stars</source>
+        <source>The computer gathers stars</source>
         <translation>Der Computer sammelt Sterne</translation>
     </message>
     <message id="popup.getStarAI">

@@ -44,8 +44,8 @@
         <translation>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer is gathering stars</source>
-        <translation>The computer is gathering stars</translation>
+        <source>The computer gathers stars</source>
+        <translation>The computer gathers stars</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>

@@ -44,7 +44,7 @@
         <translation>Una letra en una casilla de estrella te da una estrella. Guárdala para un vórtice: una palabra sobre un vórtice convierte tus estrellas en puntos.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer is gathering stars</source>
+        <source>The computer gathers stars</source>
         <translation>El ordenador reúne estrellas</translation>
     </message>
     <message id="popup.getStarAI">

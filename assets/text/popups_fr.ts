@@ -44,7 +44,7 @@
         <translation>Une lettre posée sur une case étoile vous rapporte une étoile. Gardez-la pour un vortex : un mot sur un vortex change vos étoiles en points.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer is gathering stars</source>
+        <source>The computer gathers stars</source>
         <translation>L’ordinateur récolte des étoiles</translation>
     </message>
     <message id="popup.getStarAI">

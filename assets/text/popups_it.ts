@@ -44,7 +44,7 @@
         <translation>Una lettera su una casella stella ti fa guadagnare una stella. Tienila per un vortice: una parola su un vortice trasforma le tue stelle in punti.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer is gathering stars</source>
+        <source>The computer gathers stars</source>
         <translation>Il computer raccoglie stelle</translation>
     </message>
     <message id="popup.getStarAI">

@@ -44,8 +44,8 @@
         <translation>Uma letra em uma casa de estrela lhe dá uma estrela. Guarde-&#x2060;a para um vórtice: uma palavra em um vórtice transforma suas estrelas em pontos.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer is gathering stars</source>
-        <translation>O computador está juntando estrelas</translation>
+        <source>The computer gathers stars</source>
+        <translation>O computador junta estrelas</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>
