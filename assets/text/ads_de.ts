@@ -60,7 +60,7 @@
         <translation>Ein Wirbel macht deine Sterne zu Punkten</translation>
     </message>
     <message id="ads.tip.1">
-        <source>place a letter beside your rival's to steal them</source>
+        <source>place a letter beside your rival’s to steal them</source>
         <translation>Leg einen Buchstaben neben die des Gegners, um sie zu stehlen</translation>
     </message>
     <message id="ads.tip.2">
@@ -68,8 +68,8 @@
         <translation>Jeder gestohlene Buchstabe kostet den Gegner einen Punkt</translation>
     </message>
     <message id="ads.tip.3">
-        <source>cover a star to add to your bonus</source>
-        <translation>Besetze einen Stern, um deinen Bonus zu erhöhen</translation>
+        <source>cover a star cell to win a star</source>
+        <translation>Besetze ein Sternfeld, um einen Stern zu gewinnen</translation>
     </message>
     <message id="ads.tip.4">
         <source>the first to 25 points wins</source>
@@ -92,12 +92,12 @@
         <translation>Nach zweimaligem Passen gibt es ein neues Bänkchen</translation>
     </message>
     <message id="ads.tip.9">
-        <source>long words lay more letters and score more</source>
-        <translation>Lange Wörter legen mehr Buchstaben und bringen mehr</translation>
+        <source>each letter scores a point, so long words score more</source>
+        <translation>Lange Wörter lohnen sich, denn jeder Buchstabe ist ein Punkt</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>
-        <translation>Eine gestohlene Reihe kann zurückerobert werden: Schütze sie</translation>
+        <translation>Eine gestohlene Reihe kann zurückerobert werden, also schütze sie</translation>
     </message>
     <message id="ads.tip.11">
         <source>win games to earn cups and new badges</source>

@@ -60,16 +60,16 @@
         <translation>a vortex turns your stars into points</translation>
     </message>
     <message id="ads.tip.1">
-        <source>place a letter beside your rival's to steal them</source>
-        <translation>place a letter beside your rival's to steal them</translation>
+        <source>place a letter beside your rival’s to steal them</source>
+        <translation>place a letter beside your rival’s to steal them</translation>
     </message>
     <message id="ads.tip.2">
         <source>each stolen letter costs your rival a point</source>
         <translation>each stolen letter costs your rival a point</translation>
     </message>
     <message id="ads.tip.3">
-        <source>cover a star to add to your bonus</source>
-        <translation>cover a star to add to your bonus</translation>
+        <source>cover a star cell to win a star</source>
+        <translation>cover a star cell to win a star</translation>
     </message>
     <message id="ads.tip.4">
         <source>the first to 25 points wins</source>
@@ -92,8 +92,8 @@
         <translation>after two passes, the rack is dealt again</translation>
     </message>
     <message id="ads.tip.9">
-        <source>long words lay more letters and score more</source>
-        <translation>long words lay more letters and score more</translation>
+        <source>each letter scores a point, so long words score more</source>
+        <translation>each letter scores a point, so long words score more</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>

@@ -60,7 +60,7 @@
         <translation>un vórtice convierte tus estrellas en puntos</translation>
     </message>
     <message id="ads.tip.1">
-        <source>place a letter beside your rival's to steal them</source>
+        <source>place a letter beside your rival’s to steal them</source>
         <translation>pon una letra junto a las del rival para robarlas</translation>
     </message>
     <message id="ads.tip.2">
@@ -68,8 +68,8 @@
         <translation>cada letra robada le cuesta un punto al rival</translation>
     </message>
     <message id="ads.tip.3">
-        <source>cover a star to add to your bonus</source>
-        <translation>cubre una estrella para sumar a tu bonus</translation>
+        <source>cover a star cell to win a star</source>
+        <translation>cubre una casilla de estrella para ganar una estrella</translation>
     </message>
     <message id="ads.tip.4">
         <source>the first to 25 points wins</source>
@@ -92,12 +92,12 @@
         <translation>tras dos pases, se reparte de nuevo el atril</translation>
     </message>
     <message id="ads.tip.9">
-        <source>long words lay more letters and score more</source>
-        <translation>las palabras largas colocan más letras y puntúan más</translation>
+        <source>each letter scores a point, so long words score more</source>
+        <translation>cada letra vale un punto, busca palabras largas</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>
-        <translation>el rival puede recuperar una serie robada: protégela</translation>
+        <translation>el rival puede recuperar una serie robada, así que protégela</translation>
     </message>
     <message id="ads.tip.11">
         <source>win games to earn cups and new badges</source>

@@ -60,7 +60,7 @@
         <translation>un vortex change vos étoiles en points</translation>
     </message>
     <message id="ads.tip.1">
-        <source>place a letter beside your rival's to steal them</source>
+        <source>place a letter beside your rival’s to steal them</source>
         <translation>posez une lettre à côté de celles de l’adversaire pour les voler</translation>
     </message>
     <message id="ads.tip.2">
@@ -68,8 +68,8 @@
         <translation>chaque lettre volée coûte un point à l’adversaire</translation>
     </message>
     <message id="ads.tip.3">
-        <source>cover a star to add to your bonus</source>
-        <translation>couvrez une étoile pour grossir votre bonus</translation>
+        <source>cover a star cell to win a star</source>
+        <translation>couvrez une case étoile pour gagner une étoile</translation>
     </message>
     <message id="ads.tip.4">
         <source>the first to 25 points wins</source>
@@ -92,12 +92,12 @@
         <translation>après deux passes, le chevalet est redistribué</translation>
     </message>
     <message id="ads.tip.9">
-        <source>long words lay more letters and score more</source>
-        <translation>les mots longs posent plus de lettres et rapportent plus</translation>
+        <source>each letter scores a point, so long words score more</source>
+        <translation>chaque lettre rapporte un point, visez les mots longs</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>
-        <translation>une série volée peut être reprise : protégez-la</translation>
+        <translation>une série volée peut être reprise, alors protégez-la</translation>
     </message>
     <message id="ads.tip.11">
         <source>win games to earn cups and new badges</source>

@@ -29,7 +29,7 @@
     </message>
     <message id="ads.rewarded.collect">
         <source>Collect</source>
-        <translation>Ritira</translation>
+        <translation>Riscuoti</translation>
     </message>
     <message id="ads.consent.tag">
         <source>Privacy</source>
@@ -60,7 +60,7 @@
         <translation>un vortice trasforma le tue stelle in punti</translation>
     </message>
     <message id="ads.tip.1">
-        <source>place a letter beside your rival's to steal them</source>
+        <source>place a letter beside your rival’s to steal them</source>
         <translation>metti una lettera accanto a quelle dell’avversario per rubarle</translation>
     </message>
     <message id="ads.tip.2">
@@ -68,8 +68,8 @@
         <translation>ogni lettera rubata costa un punto all’avversario</translation>
     </message>
     <message id="ads.tip.3">
-        <source>cover a star to add to your bonus</source>
-        <translation>copri una stella per aumentare il tuo bonus</translation>
+        <source>cover a star cell to win a star</source>
+        <translation>copri una casella stella per guadagnare una stella</translation>
     </message>
     <message id="ads.tip.4">
         <source>the first to 25 points wins</source>
@@ -92,12 +92,12 @@
         <translation>dopo due turni passati, il leggio viene ridistribuito</translation>
     </message>
     <message id="ads.tip.9">
-        <source>long words lay more letters and score more</source>
-        <translation>le parole lunghe piazzano più lettere e valgono di più</translation>
+        <source>each letter scores a point, so long words score more</source>
+        <translation>ogni lettera vale un punto, punta alle parole lunghe</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>
-        <translation>una serie rubata può essere ripresa: proteggila</translation>
+        <translation>una serie rubata può essere ripresa, quindi proteggila</translation>
     </message>
     <message id="ads.tip.11">
         <source>win games to earn cups and new badges</source>

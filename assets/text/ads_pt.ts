@@ -45,7 +45,7 @@
     </message>
     <message id="ads.consent.later">
         <source>Your answer stays on this device. You can change it in the options.</source>
-        <translation>Sua resposta fica neste aparelho. Você pode mudá-la nas opções.</translation>
+        <translation>Sua resposta fica neste aparelho. Você pode mudá-&#x2060;la nas opções.</translation>
     </message>
     <message id="ads.consent.accept">
         <source>Accept</source>
@@ -60,16 +60,16 @@
         <translation>um vórtice transforma suas estrelas em pontos</translation>
     </message>
     <message id="ads.tip.1">
-        <source>place a letter beside your rival's to steal them</source>
-        <translation>coloque uma letra ao lado das do rival para roubá-las</translation>
+        <source>place a letter beside your rival’s to steal them</source>
+        <translation>coloque uma letra ao lado das do rival para roubá-&#x2060;las</translation>
     </message>
     <message id="ads.tip.2">
         <source>each stolen letter costs your rival a point</source>
         <translation>cada letra roubada custa um ponto ao rival</translation>
     </message>
     <message id="ads.tip.3">
-        <source>cover a star to add to your bonus</source>
-        <translation>cubra uma estrela para aumentar seu bônus</translation>
+        <source>cover a star cell to win a star</source>
+        <translation>cubra uma casa de estrela para ganhar uma estrela</translation>
     </message>
     <message id="ads.tip.4">
         <source>the first to 25 points wins</source>
@@ -85,19 +85,19 @@
     </message>
     <message id="ads.tip.7">
         <source>rewind takes back the last two moves</source>
-        <translation>voltar desfaz as duas últimas jogadas</translation>
+        <translation>rebobinar desfaz as duas últimas jogadas</translation>
     </message>
     <message id="ads.tip.8">
         <source>after two passes, the rack is dealt again</source>
         <translation>depois de dois passes, o suporte é distribuído de novo</translation>
     </message>
     <message id="ads.tip.9">
-        <source>long words lay more letters and score more</source>
-        <translation>palavras longas colocam mais letras e valem mais</translation>
+        <source>each letter scores a point, so long words score more</source>
+        <translation>palavras longas rendem mais, pois cada letra vale um ponto</translation>
     </message>
     <message id="ads.tip.10">
         <source>a stolen run can be stolen back, so guard it</source>
-        <translation>uma sequência roubada pode ser retomada: proteja-a</translation>
+        <translation>uma sequência roubada pode ser retomada, então proteja-&#x2060;a</translation>
     </message>
     <message id="ads.tip.11">
         <source>win games to earn cups and new badges</source>

@@ -27,9 +27,9 @@
         <source>Your opponent is thinking…</source>
         <translation>Dein Gegner überlegt…</translation>
     </message>
-    <message id="board.wordScore">
+    <message id="board.wordScore" numerus="yes">
         <source>This word scores {0} points</source>
-        <translation>Dieses Wort bringt {0} Punkte</translation>
+        <translation><numerusform>Dieses Wort bringt {0} Punkt</numerusform><numerusform>Dieses Wort bringt {0} Punkte</numerusform></translation>
     </message>
     <message id="board.placeAtLeastTwoLetters">
         <source>Place at least two letters</source>

@@ -27,9 +27,9 @@
         <source>Your opponent is thinking…</source>
         <translation>Your opponent is thinking…</translation>
     </message>
-    <message id="board.wordScore">
+    <message id="board.wordScore" numerus="yes">
         <source>This word scores {0} points</source>
-        <translation>This word scores {0} points</translation>
+        <translation><numerusform>This word scores {0} point</numerusform><numerusform>This word scores {0} points</numerusform></translation>
     </message>
     <message id="board.placeAtLeastTwoLetters">
         <source>Place at least two letters</source>

@@ -27,9 +27,9 @@
         <source>Your opponent is thinking…</source>
         <translation>Tu rival está pensando…</translation>
     </message>
-    <message id="board.wordScore">
+    <message id="board.wordScore" numerus="yes">
         <source>This word scores {0} points</source>
-        <translation>Esta palabra vale {0} puntos</translation>
+        <translation><numerusform>Esta palabra vale {0} punto</numerusform><numerusform>Esta palabra vale {0} puntos</numerusform></translation>
     </message>
     <message id="board.placeAtLeastTwoLetters">
         <source>Place at least two letters</source>

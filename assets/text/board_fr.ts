@@ -27,9 +27,9 @@
         <source>Your opponent is thinking…</source>
         <translation>Votre adversaire réfléchit…</translation>
     </message>
-    <message id="board.wordScore">
+    <message id="board.wordScore" numerus="yes">
         <source>This word scores {0} points</source>
-        <translation>Ce mot rapporte {0} points</translation>
+        <translation><numerusform>Ce mot rapporte {0} point</numerusform><numerusform>Ce mot rapporte {0} points</numerusform></translation>
     </message>
     <message id="board.placeAtLeastTwoLetters">
         <source>Place at least two letters</source>

@@ -27,9 +27,9 @@
         <source>Your opponent is thinking…</source>
         <translation>L’avversario sta pensando…</translation>
     </message>
-    <message id="board.wordScore">
+    <message id="board.wordScore" numerus="yes">
         <source>This word scores {0} points</source>
-        <translation>Questa parola vale {0} punti</translation>
+        <translation><numerusform>Questa parola vale {0} punto</numerusform><numerusform>Questa parola vale {0} punti</numerusform></translation>
     </message>
     <message id="board.placeAtLeastTwoLetters">
         <source>Place at least two letters</source>

@@ -27,9 +27,9 @@
         <source>Your opponent is thinking…</source>
         <translation>Seu adversário está pensando…</translation>
     </message>
-    <message id="board.wordScore">
+    <message id="board.wordScore" numerus="yes">
         <source>This word scores {0} points</source>
-        <translation>Esta palavra vale {0} pontos</translation>
+        <translation><numerusform>Esta palavra vale {0} ponto</numerusform><numerusform>Esta palavra vale {0} pontos</numerusform></translation>
     </message>
     <message id="board.placeAtLeastTwoLetters">
         <source>Place at least two letters</source>

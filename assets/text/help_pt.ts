@@ -53,7 +53,7 @@
     </message>
     <message id="help.helps.text">
         <source>The bulb suggests a word. The gauge tells how good your word is among all you could lay. Rewind takes back the last pair of moves. Each use takes one from its stock; a video fills it again.</source>
-        <translation>A lâmpada sugere uma palavra. O medidor diz quanto vale sua palavra entre todas as possíveis. Voltar desfaz o último par de jogadas. Cada uso gasta um da reserva; um vídeo a recarrega.</translation>
+        <translation>A lâmpada sugere uma palavra. O medidor diz quanto vale sua palavra entre todas as possíveis. Rebobinar desfaz o último par de jogadas. Cada uso gasta um da reserva; um vídeo a recarrega.</translation>
     </message>
 </context>
 </TS>

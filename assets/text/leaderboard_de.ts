@@ -13,11 +13,11 @@
     </message>
     <message id="leaderboard.timer.days">
         <source>{0} d {1} h left</source>
-        <translation>Noch {0} T. {1} Std.</translation>
+        <translation>Noch {0} T. {1} h</translation>
     </message>
     <message id="leaderboard.timer.hours">
         <source>{0} h {1} min left</source>
-        <translation>Noch {0} Std. {1} Min.</translation>
+        <translation>Noch {0} h {1} min</translation>
     </message>
     <message id="leaderboard.timer.minutes">
         <source>{0}:{1} left</source>
@@ -28,12 +28,12 @@
         <translation>Diese Saison ist vorbei</translation>
     </message>
     <message id="leaderboard.button.days">
-        <source>{0}d {1}h</source>
-        <translation>{0} T {1} h</translation>
+        <source>{0} d {1} h</source>
+        <translation>{0} T. {1} h</translation>
     </message>
     <message id="leaderboard.button.hours">
-        <source>{0}h {1}m</source>
-        <translation>{0} h {1}</translation>
+        <source>{0} h {1} min</source>
+        <translation>{0} h {1} min</translation>
     </message>
     <message id="leaderboard.button.minutes">
         <source>{0}:{1}</source>
@@ -64,8 +64,8 @@
         <translation>Jeder Sieg zählt: Komm unter die ersten drei deiner Gruppe und gewinne eine Trophäe.</translation>
     </message>
     <message id="leaderboard.started.ok">
-        <source>Let's go</source>
-        <translation>Los geht's</translation>
+        <source>Let’s go</source>
+        <translation>Los geht’s</translation>
     </message>
     <message id="leaderboard.welcome.title">
         <source>Welcome to the leaderboard</source>

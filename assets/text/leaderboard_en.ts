@@ -28,12 +28,12 @@
         <translation>This season is over</translation>
     </message>
     <message id="leaderboard.button.days">
-        <source>{0}d {1}h</source>
-        <translation>{0}d {1}h</translation>
+        <source>{0} d {1} h</source>
+        <translation>{0} d {1} h</translation>
     </message>
     <message id="leaderboard.button.hours">
-        <source>{0}h {1}m</source>
-        <translation>{0}h {1}m</translation>
+        <source>{0} h {1} min</source>
+        <translation>{0} h {1} min</translation>
     </message>
     <message id="leaderboard.button.minutes">
         <source>{0}:{1}</source>
@@ -64,8 +64,8 @@
         <translation>Every win counts: climb to the top three of your group to win a trophy.</translation>
     </message>
     <message id="leaderboard.started.ok">
-        <source>Let's go</source>
-        <translation>Let's go</translation>
+        <source>Let’s go</source>
+        <translation>Let’s go</translation>
     </message>
     <message id="leaderboard.welcome.title">
         <source>Welcome to the leaderboard</source>

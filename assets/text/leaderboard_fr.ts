@@ -28,12 +28,12 @@
         <translation>Cette saison est terminée</translation>
     </message>
     <message id="leaderboard.button.days">
-        <source>{0}d {1}h</source>
+        <source>{0} d {1} h</source>
         <translation>{0} j {1} h</translation>
     </message>
     <message id="leaderboard.button.hours">
-        <source>{0}h {1}m</source>
-        <translation>{0} h {1}</translation>
+        <source>{0} h {1} min</source>
+        <translation>{0} h {1} min</translation>
     </message>
     <message id="leaderboard.button.minutes">
         <source>{0}:{1}</source>
@@ -64,7 +64,7 @@
         <translation>Chaque victoire compte : hissez-vous dans les trois premiers de votre groupe pour gagner un trophée.</translation>
     </message>
     <message id="leaderboard.started.ok">
-        <source>Let's go</source>
+        <source>Let’s go</source>
         <translation>C’est parti</translation>
     </message>
     <message id="leaderboard.welcome.title">

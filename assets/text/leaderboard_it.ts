@@ -28,12 +28,12 @@
         <translation>Questa stagione è finita</translation>
     </message>
     <message id="leaderboard.button.days">
-        <source>{0}d {1}h</source>
+        <source>{0} d {1} h</source>
         <translation>{0} g {1} h</translation>
     </message>
     <message id="leaderboard.button.hours">
-        <source>{0}h {1}m</source>
-        <translation>{0} h {1}</translation>
+        <source>{0} h {1} min</source>
+        <translation>{0} h {1} min</translation>
     </message>
     <message id="leaderboard.button.minutes">
         <source>{0}:{1}</source>
@@ -64,7 +64,7 @@
         <translation>Ogni vittoria conta: sali tra i primi tre del tuo gruppo per vincere un trofeo.</translation>
     </message>
     <message id="leaderboard.started.ok">
-        <source>Let's go</source>
+        <source>Let’s go</source>
         <translation>Andiamo</translation>
     </message>
     <message id="leaderboard.welcome.title">

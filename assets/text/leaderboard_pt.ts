@@ -28,12 +28,12 @@
         <translation>Esta temporada terminou</translation>
     </message>
     <message id="leaderboard.button.days">
-        <source>{0}d {1}h</source>
+        <source>{0} d {1} h</source>
         <translation>{0} d {1} h</translation>
     </message>
     <message id="leaderboard.button.hours">
-        <source>{0}h {1}m</source>
-        <translation>{0} h {1}</translation>
+        <source>{0} h {1} min</source>
+        <translation>{0} h {1} min</translation>
     </message>
     <message id="leaderboard.button.minutes">
         <source>{0}:{1}</source>
@@ -64,12 +64,12 @@
         <translation>Cada vitória conta: chegue aos três primeiros do seu grupo para ganhar um troféu.</translation>
     </message>
     <message id="leaderboard.started.ok">
-        <source>Let's go</source>
+        <source>Let’s go</source>
         <translation>Vamos lá</translation>
     </message>
     <message id="leaderboard.welcome.title">
         <source>Welcome to the leaderboard</source>
-        <translation>Boas-vindas à classificação</translation>
+        <translation>Boas-&#x2060;vindas à classificação</translation>
     </message>
     <message id="leaderboard.welcome.text">
         <source>You now play against other players in a group. Each win gives you a point.</source>

@@ -17,7 +17,7 @@
     </message>
     <message id="notifications.incentive.stars">
         <source>The stars are out on the board. Gather them before your rival does!</source>
-        <translation>As estrelas brilham no tabuleiro. Junte-as antes do seu rival!</translation>
+        <translation>As estrelas brilham no tabuleiro. Junte-&#x2060;as antes do seu rival!</translation>
     </message>
     <message id="notifications.leaderboard.title">
         <source>A new season begins</source>

@@ -16,8 +16,8 @@
         <translation>Weiter</translation>
     </message>
     <message id="popup.letsPlay">
-        <source>Let's play</source>
-        <translation>Los geht's</translation>
+        <source>Let’s play</source>
+        <translation>Los geht’s</translation>
     </message>
     <message id="popup.points">
         <source>points</source>
@@ -33,46 +33,46 @@
     </message>
     <message id="popup.gameStart">
         <source>You play blue, the computer red. In turn, you both make words with the letters of the shared rack. Each letter scores a point, and the first to 25 wins. The computer starts.</source>
-        <translation>Du spielst Blau, der Computer Rot. Abwechselnd legt ihr Wörter mit den Buchstaben des gemeinsamen Bänkchens. Jeder Buchstabe zählt einen Punkt, wer zuerst 25 hat, gewinnt. Der Computer beginnt.</translation>
+        <translation>Du spielst Blau, der Computer Rot. Abwechselnd legt ihr Wörter mit den Buchstaben des gemeinsamen Bänkchens. Jeder Buchstabe zählt einen Punkt, und wer zuerst 25 hat, gewinnt. Der Computer beginnt.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
-        <source>You took a star!</source>
-        <translation>Ein Stern für dich!</translation>
+        <source>You’re gathering stars!</source>
+        <translation>Du sammelst Sterne!</translation>
     </message>
     <message id="popup.getStarPlayer">
         <source>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</source>
         <translation>Ein Buchstabe auf einem Sternfeld bringt dir einen Stern. Heb ihn für einen Wirbel auf: Ein Wort auf einem Wirbel macht deine Sterne zu Punkten.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer took a star</source>
-        <translation>Der Computer nimmt einen Stern</translation>
+        <source>The computer gathers stars</source>
+        <translation>Der Computer sammelt Sterne</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>
         <translation>Sterne warten auf einen Wirbel: Wer einen bedeckt, macht seine Sterne zu Punkten. Erreiche einen Wirbel vor dem Computer!</translation>
     </message>
     <message id="popup.getStarVortexPlayer.title">
-        <source>A star and a vortex!</source>
-        <translation>Stern und Wirbel!</translation>
+        <source>You cash your stars!</source>
+        <translation>Du löst deine Sterne ein!</translation>
     </message>
     <message id="popup.getStarVortexPlayer">
-        <source>Your word takes a star and covers a vortex: all your stars turn into points. Then the board starts afresh.</source>
-        <translation>Dein Wort nimmt einen Stern und bedeckt einen Wirbel: Alle deine Sterne werden zu Punkten. Dann beginnt das Brett von vorn.</translation>
+        <source>Your word covers a vortex: all your stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Dein Wort bedeckt einen Wirbel: Alle deine Sterne werden sofort zu Punkten. Dann beginnt das Brett von vorn.</translation>
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
         <translation>Der Computer löst seine Sterne ein</translation>
     </message>
     <message id="popup.getStarVortexAI">
-        <source>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</source>
-        <translation>Sein Wort nimmt einen Stern und bedeckt einen Wirbel: Alle seine Sterne werden zu Punkten. Dann beginnt das Brett von vorn.</translation>
+        <source>Its word covers a vortex: all its stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Sein Wort bedeckt einen Wirbel: Alle seine Sterne werden sofort zu Punkten. Dann beginnt das Brett von vorn.</translation>
     </message>
     <message id="popup.getVortex.title">
         <source>Vortex!</source>
         <translation>Wirbel!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover’s stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Ein Wort auf einem Wirbelfeld macht die Sterne dessen, der es legt, zu Punkten. Dann verlieren beide ihre Sterne, und Brett, Bänkchen und Beutel beginnen von vorn.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -280,8 +280,8 @@
         <translation>Zurückspulen</translation>
     </message>
     <message id="popup.rewindTutorial">
-        <source>Made a mistake? Rewind takes back your last word and the computer's answer. Try it now!</source>
-        <translation>Ein Fehler? Zurückspulen nimmt dein letztes Wort und die Antwort des Computers zurück. Probier es jetzt!</translation>
+        <source>Made a mistake? Rewind takes back your last move and the computer’s. Try it now!</source>
+        <translation>Ein Fehler? Zurückspulen nimmt deinen letzten Zug und den des Computers zurück. Probier es jetzt!</translation>
     </message>
     <message id="popup.tapTheButton">
         <source>Tap the button</source>

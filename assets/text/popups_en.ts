@@ -16,8 +16,8 @@
         <translation>Continue</translation>
     </message>
     <message id="popup.letsPlay">
-        <source>Let's play</source>
-        <translation>Let's play</translation>
+        <source>Let’s play</source>
+        <translation>Let’s play</translation>
     </message>
     <message id="popup.points">
         <source>points</source>
@@ -36,44 +36,44 @@
         <translation>You play blue, the computer red. In turn, you both make words with the letters of the shared rack. Each letter scores a point, and the first to 25 wins. The computer starts.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
-        <source>You took a star!</source>
-        <translation>You took a star!</translation>
+        <source>You’re gathering stars!</source>
+        <translation>You’re gathering stars!</translation>
     </message>
     <message id="popup.getStarPlayer">
         <source>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</source>
         <translation>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer took a star</source>
-        <translation>The computer took a star</translation>
+        <source>The computer gathers stars</source>
+        <translation>The computer gathers stars</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>
         <translation>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</translation>
     </message>
     <message id="popup.getStarVortexPlayer.title">
-        <source>A star and a vortex!</source>
-        <translation>A star and a vortex!</translation>
+        <source>You cash your stars!</source>
+        <translation>You cash your stars!</translation>
     </message>
     <message id="popup.getStarVortexPlayer">
-        <source>Your word takes a star and covers a vortex: all your stars turn into points. Then the board starts afresh.</source>
-        <translation>Your word takes a star and covers a vortex: all your stars turn into points. Then the board starts afresh.</translation>
+        <source>Your word covers a vortex: all your stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Your word covers a vortex: all your stars turn into points at once. Then the board starts afresh.</translation>
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
         <translation>The computer cashes its stars</translation>
     </message>
     <message id="popup.getStarVortexAI">
-        <source>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</source>
-        <translation>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</translation>
+        <source>Its word covers a vortex: all its stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Its word covers a vortex: all its stars turn into points at once. Then the board starts afresh.</translation>
     </message>
     <message id="popup.getVortex.title">
         <source>Vortex!</source>
         <translation>Vortex!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
-        <translation>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</translation>
+        <source>A word on a vortex cell turns the mover’s stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <translation>A word on a vortex cell turns the mover’s stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -280,8 +280,8 @@
         <translation>Rewind</translation>
     </message>
     <message id="popup.rewindTutorial">
-        <source>Made a mistake? Rewind takes back your last word and the computer's answer. Try it now!</source>
-        <translation>Made a mistake? Rewind takes back your last word and the computer's answer. Try it now!</translation>
+        <source>Made a mistake? Rewind takes back your last move and the computer’s. Try it now!</source>
+        <translation>Made a mistake? Rewind takes back your last move and the computer’s. Try it now!</translation>
     </message>
     <message id="popup.tapTheButton">
         <source>Tap the button</source>

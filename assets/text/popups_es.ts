@@ -16,7 +16,7 @@
         <translation>Continuar</translation>
     </message>
     <message id="popup.letsPlay">
-        <source>Let's play</source>
+        <source>Let’s play</source>
         <translation>¡A jugar!</translation>
     </message>
     <message id="popup.points">
@@ -36,43 +36,43 @@
         <translation>Tú juegas en azul y el ordenador en rojo. Por turnos formáis palabras con las letras del atril común. Cada letra vale un punto y gana quien llegue antes a 25. Empieza el ordenador.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
-        <source>You took a star!</source>
-        <translation>¡Has ganado una estrella!</translation>
+        <source>You’re gathering stars!</source>
+        <translation>¡Estás reuniendo estrellas!</translation>
     </message>
     <message id="popup.getStarPlayer">
         <source>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</source>
         <translation>Una letra en una casilla de estrella te da una estrella. Guárdala para un vórtice: una palabra sobre un vórtice convierte tus estrellas en puntos.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer took a star</source>
-        <translation>El ordenador gana una estrella</translation>
+        <source>The computer gathers stars</source>
+        <translation>El ordenador reúne estrellas</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>
         <translation>Las estrellas esperan un vórtice: quien cubra uno convierte sus estrellas en puntos. ¡Llega a un vórtice antes que el ordenador!</translation>
     </message>
     <message id="popup.getStarVortexPlayer.title">
-        <source>A star and a vortex!</source>
-        <translation>¡Estrella y vórtice!</translation>
+        <source>You cash your stars!</source>
+        <translation>¡Cobras tus estrellas!</translation>
     </message>
     <message id="popup.getStarVortexPlayer">
-        <source>Your word takes a star and covers a vortex: all your stars turn into points. Then the board starts afresh.</source>
-        <translation>Tu palabra gana una estrella y cubre un vórtice: todas tus estrellas se convierten en puntos. Luego el tablero empieza de nuevo.</translation>
+        <source>Your word covers a vortex: all your stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Tu palabra cubre un vórtice: todas tus estrellas se convierten enseguida en puntos. Luego el tablero empieza de nuevo.</translation>
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
         <translation>El ordenador cobra sus estrellas</translation>
     </message>
     <message id="popup.getStarVortexAI">
-        <source>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</source>
-        <translation>Su palabra gana una estrella y cubre un vórtice: todas sus estrellas se convierten en puntos. Luego el tablero empieza de nuevo.</translation>
+        <source>Its word covers a vortex: all its stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Su palabra cubre un vórtice: todas sus estrellas se convierten enseguida en puntos. Luego el tablero empieza de nuevo.</translation>
     </message>
     <message id="popup.getVortex.title">
         <source>Vortex!</source>
         <translation>¡Vórtice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover’s stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Una palabra en una casilla de vórtice convierte en puntos las estrellas de quien la juega. Luego ambos pierden sus estrellas, y el tablero, el atril y la bolsa empiezan de nuevo.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -280,8 +280,8 @@
         <translation>Rebobinar</translation>
     </message>
     <message id="popup.rewindTutorial">
-        <source>Made a mistake? Rewind takes back your last word and the computer's answer. Try it now!</source>
-        <translation>¿Un error? Rebobinar deshace tu última palabra y la respuesta del ordenador. ¡Pruébalo ya!</translation>
+        <source>Made a mistake? Rewind takes back your last move and the computer’s. Try it now!</source>
+        <translation>¿Un error? Rebobinar deshace tu última jugada y la del ordenador. ¡Pruébalo ya!</translation>
     </message>
     <message id="popup.tapTheButton">
         <source>Tap the button</source>

@@ -16,7 +16,7 @@
         <translation>Continuer</translation>
     </message>
     <message id="popup.letsPlay">
-        <source>Let's play</source>
+        <source>Let’s play</source>
         <translation>C’est parti</translation>
     </message>
     <message id="popup.points">
@@ -36,43 +36,43 @@
         <translation>Vous jouez en bleu, l’ordinateur en rouge. Chacun à son tour forme des mots avec les lettres du chevalet commun. Chaque lettre rapporte un point, et le premier à 25 gagne. L’ordinateur commence.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
-        <source>You took a star!</source>
-        <translation>Une étoile pour vous !</translation>
+        <source>You’re gathering stars!</source>
+        <translation>Vous récoltez des étoiles !</translation>
     </message>
     <message id="popup.getStarPlayer">
         <source>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</source>
         <translation>Une lettre posée sur une case étoile vous rapporte une étoile. Gardez-la pour un vortex : un mot sur un vortex change vos étoiles en points.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer took a star</source>
-        <translation>L’ordinateur prend une étoile</translation>
+        <source>The computer gathers stars</source>
+        <translation>L’ordinateur récolte des étoiles</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>
         <translation>Les étoiles attendent un vortex : qui en couvre un change ses étoiles en points. Atteignez un vortex avant l’ordinateur !</translation>
     </message>
     <message id="popup.getStarVortexPlayer.title">
-        <source>A star and a vortex!</source>
-        <translation>Une étoile et un vortex !</translation>
+        <source>You cash your stars!</source>
+        <translation>Vous encaissez vos étoiles !</translation>
     </message>
     <message id="popup.getStarVortexPlayer">
-        <source>Your word takes a star and covers a vortex: all your stars turn into points. Then the board starts afresh.</source>
-        <translation>Votre mot prend une étoile et couvre un vortex : toutes vos étoiles deviennent des points. Puis le plateau repart de zéro.</translation>
+        <source>Your word covers a vortex: all your stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Votre mot couvre un vortex : toutes vos étoiles deviennent aussitôt des points. Puis le plateau repart de zéro.</translation>
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
         <translation>L’ordinateur encaisse ses étoiles</translation>
     </message>
     <message id="popup.getStarVortexAI">
-        <source>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</source>
-        <translation>Son mot prend une étoile et couvre un vortex : toutes ses étoiles deviennent des points. Puis le plateau repart de zéro.</translation>
+        <source>Its word covers a vortex: all its stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Son mot couvre un vortex : toutes ses étoiles deviennent aussitôt des points. Puis le plateau repart de zéro.</translation>
     </message>
     <message id="popup.getVortex.title">
         <source>Vortex!</source>
         <translation>Vortex !</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover’s stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Un mot sur une case vortex change les étoiles de son auteur en points. Puis chacun perd ses étoiles, et le plateau, le chevalet et le sac repartent de zéro.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -280,8 +280,8 @@
         <translation>Retour arrière</translation>
     </message>
     <message id="popup.rewindTutorial">
-        <source>Made a mistake? Rewind takes back your last word and the computer's answer. Try it now!</source>
-        <translation>Une erreur ? Le retour arrière annule votre dernier mot et la réponse de l’ordinateur. Essayez maintenant !</translation>
+        <source>Made a mistake? Rewind takes back your last move and the computer’s. Try it now!</source>
+        <translation>Une erreur ? Le retour arrière annule votre dernier coup et celui de l’ordinateur. Essayez maintenant !</translation>
     </message>
     <message id="popup.tapTheButton">
         <source>Tap the button</source>

@@ -16,7 +16,7 @@
         <translation>Continua</translation>
     </message>
     <message id="popup.letsPlay">
-        <source>Let's play</source>
+        <source>Let’s play</source>
         <translation>Giochiamo</translation>
     </message>
     <message id="popup.points">
@@ -36,44 +36,44 @@
         <translation>Tu giochi in blu, il computer in rosso. A turno formate parole con le lettere del leggio comune. Ogni lettera vale un punto e vince chi arriva prima a 25. Inizia il computer.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
-        <source>You took a star!</source>
-        <translation>Hai preso una stella!</translation>
+        <source>You’re gathering stars!</source>
+        <translation>Stai raccogliendo stelle!</translation>
     </message>
     <message id="popup.getStarPlayer">
         <source>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</source>
         <translation>Una lettera su una casella stella ti fa guadagnare una stella. Tienila per un vortice: una parola su un vortice trasforma le tue stelle in punti.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer took a star</source>
-        <translation>Il computer prende una stella</translation>
+        <source>The computer gathers stars</source>
+        <translation>Il computer raccoglie stelle</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>
         <translation>Le stelle aspettano un vortice: chi ne copre uno trasforma le sue stelle in punti. Raggiungi un vortice prima del computer!</translation>
     </message>
     <message id="popup.getStarVortexPlayer.title">
-        <source>A star and a vortex!</source>
-        <translation>Una stella e un vortice!</translation>
+        <source>You cash your stars!</source>
+        <translation>Incassi le tue stelle!</translation>
     </message>
     <message id="popup.getStarVortexPlayer">
-        <source>Your word takes a star and covers a vortex: all your stars turn into points. Then the board starts afresh.</source>
-        <translation>La tua parola prende una stella e copre un vortice: tutte le tue stelle diventano punti. Poi il tabellone ricomincia da capo.</translation>
+        <source>Your word covers a vortex: all your stars turn into points at once. Then the board starts afresh.</source>
+        <translation>La tua parola copre un vortice: tutte le tue stelle diventano subito punti. Poi il tabellone ricomincia da capo.</translation>
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
         <translation>Il computer incassa le sue stelle</translation>
     </message>
     <message id="popup.getStarVortexAI">
-        <source>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</source>
-        <translation>La sua parola prende una stella e copre un vortice: tutte le sue stelle diventano punti. Poi il tabellone ricomincia da capo.</translation>
+        <source>Its word covers a vortex: all its stars turn into points at once. Then the board starts afresh.</source>
+        <translation>La sua parola copre un vortice: tutte le sue stelle diventano subito punti. Poi il tabellone ricomincia da capo.</translation>
     </message>
     <message id="popup.getVortex.title">
         <source>Vortex!</source>
         <translation>Vortice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
-        <translation>Una parola su una casella vortice trasforma in punti le stelle di chi la gioca. Poi entrambi perdono le stelle, e tabellone, leggio e sacchetto ricominciano.</translation>
+        <source>A word on a vortex cell turns the mover’s stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <translation>Una parola su una casella vortice trasforma in punti le stelle di chi la gioca. Poi entrambi perdono le stelle; tabellone, leggio e sacchetto ripartono da zero.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -145,7 +145,7 @@
     </message>
     <message id="popup.result.collect">
         <source>Collect</source>
-        <translation>Ritira</translation>
+        <translation>Riscuoti</translation>
     </message>
     <message id="popup.result.badgesIntroduction">
         <source>Each win earns cups. Collect them to earn new badges.</source>
@@ -280,8 +280,8 @@
         <translation>Riavvolgi</translation>
     </message>
     <message id="popup.rewindTutorial">
-        <source>Made a mistake? Rewind takes back your last word and the computer's answer. Try it now!</source>
-        <translation>Un errore? Riavvolgi annulla la tua ultima parola e la risposta del computer. Provalo ora!</translation>
+        <source>Made a mistake? Rewind takes back your last move and the computer’s. Try it now!</source>
+        <translation>Un errore? Riavvolgi annulla la tua ultima mossa e quella del computer. Provalo ora!</translation>
     </message>
     <message id="popup.tapTheButton">
         <source>Tap the button</source>

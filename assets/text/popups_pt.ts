@@ -16,7 +16,7 @@
         <translation>Continuar</translation>
     </message>
     <message id="popup.letsPlay">
-        <source>Let's play</source>
+        <source>Let’s play</source>
         <translation>Vamos jogar</translation>
     </message>
     <message id="popup.points">
@@ -29,50 +29,50 @@
     </message>
     <message id="popup.gameStart.title">
         <source>Welcome to Pelko!</source>
-        <translation>Bem-vindo ao Pelko!</translation>
+        <translation>Bem-&#x2060;vindo ao Pelko!</translation>
     </message>
     <message id="popup.gameStart">
         <source>You play blue, the computer red. In turn, you both make words with the letters of the shared rack. Each letter scores a point, and the first to 25 wins. The computer starts.</source>
         <translation>Você joga de azul, o computador de vermelho. Cada um na sua vez forma palavras com as letras do suporte comum. Cada letra vale um ponto, e quem chegar primeiro a 25 vence. O computador começa.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
-        <source>You took a star!</source>
-        <translation>Você pegou uma estrela!</translation>
+        <source>You’re gathering stars!</source>
+        <translation>Você está juntando estrelas!</translation>
     </message>
     <message id="popup.getStarPlayer">
         <source>A letter on a star cell earns you a star. Keep it for a vortex: a word on a vortex turns your stars into points.</source>
-        <translation>Uma letra em uma casa de estrela lhe dá uma estrela. Guarde-a para um vórtice: uma palavra em um vórtice transforma suas estrelas em pontos.</translation>
+        <translation>Uma letra em uma casa de estrela lhe dá uma estrela. Guarde-&#x2060;a para um vórtice: uma palavra em um vórtice transforma suas estrelas em pontos.</translation>
     </message>
     <message id="popup.getStarAI.title">
-        <source>The computer took a star</source>
-        <translation>O computador pegou uma estrela</translation>
+        <source>The computer gathers stars</source>
+        <translation>O computador junta estrelas</translation>
     </message>
     <message id="popup.getStarAI">
         <source>Stars wait for a vortex: whoever covers one turns their stars into points. Reach a vortex before the computer does!</source>
         <translation>As estrelas esperam um vórtice: quem cobrir um transforma suas estrelas em pontos. Chegue a um vórtice antes do computador!</translation>
     </message>
     <message id="popup.getStarVortexPlayer.title">
-        <source>A star and a vortex!</source>
-        <translation>Uma estrela e um vórtice!</translation>
+        <source>You cash your stars!</source>
+        <translation>Você converte suas estrelas!</translation>
     </message>
     <message id="popup.getStarVortexPlayer">
-        <source>Your word takes a star and covers a vortex: all your stars turn into points. Then the board starts afresh.</source>
-        <translation>Sua palavra pega uma estrela e cobre um vórtice: todas as suas estrelas viram pontos. Depois o tabuleiro recomeça.</translation>
+        <source>Your word covers a vortex: all your stars turn into points at once. Then the board starts afresh.</source>
+        <translation>Sua palavra cobre um vórtice: todas as suas estrelas viram pontos na hora. Depois o tabuleiro recomeça.</translation>
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
         <translation>O computador converte suas estrelas</translation>
     </message>
     <message id="popup.getStarVortexAI">
-        <source>Its word takes a star and covers a vortex: all its stars turn into points. Then the board starts afresh.</source>
-        <translation>A palavra dele pega uma estrela e cobre um vórtice: todas as estrelas dele viram pontos. Depois o tabuleiro recomeça.</translation>
+        <source>Its word covers a vortex: all its stars turn into points at once. Then the board starts afresh.</source>
+        <translation>A palavra dele cobre um vórtice: todas as estrelas dele viram pontos na hora. Depois o tabuleiro recomeça.</translation>
     </message>
     <message id="popup.getVortex.title">
         <source>Vortex!</source>
         <translation>Vórtice!</translation>
     </message>
     <message id="popup.getVortex">
-        <source>A word on a vortex cell turns the mover's stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
+        <source>A word on a vortex cell turns the mover’s stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
         <translation>Uma palavra em uma casa de vórtice transforma em pontos as estrelas de quem a jogou. Depois os dois perdem as estrelas, e o tabuleiro, o suporte e o saco recomeçam.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
@@ -149,7 +149,7 @@
     </message>
     <message id="popup.result.badgesIntroduction">
         <source>Each win earns cups. Collect them to earn new badges.</source>
-        <translation>Cada vitória rende taças. Junte-as para subir de insígnia.</translation>
+        <translation>Cada vitória rende taças. Junte-&#x2060;as para subir de insígnia.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
         <source>Cancel this defeat?</source>
@@ -273,15 +273,15 @@
     </message>
     <message id="popup.gaugeTutorial">
         <source>For the rest of the game, it shows from one to five bars how good your word is before you play it. Try it now!</source>
-        <translation>Até o fim da partida, ele mostra com uma a cinco barras o quanto sua palavra é boa antes de você jogá-la. Experimente agora!</translation>
+        <translation>Até o fim da partida, ele mostra com uma a cinco barras o quanto sua palavra é boa antes de você jogá-&#x2060;la. Experimente agora!</translation>
     </message>
     <message id="popup.rewindTutorial.title">
         <source>Rewind</source>
-        <translation>Voltar</translation>
+        <translation>Rebobinar</translation>
     </message>
     <message id="popup.rewindTutorial">
-        <source>Made a mistake? Rewind takes back your last word and the computer's answer. Try it now!</source>
-        <translation>Errou? Voltar desfaz sua última palavra e a resposta do computador. Experimente agora!</translation>
+        <source>Made a mistake? Rewind takes back your last move and the computer’s. Try it now!</source>
+        <translation>Errou? Rebobinar desfaz sua última jogada e a do computador. Experimente agora!</translation>
     </message>
     <message id="popup.tapTheButton">
         <source>Tap the button</source>

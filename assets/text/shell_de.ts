@@ -24,7 +24,7 @@
         <translation>Jeder Buchstabe zählt für seine Farbe. Wer zuerst 25 Punkte hat, gewinnt.</translation>
     </message>
     <message id="popin.stolen.title">
-        <source>You've been robbed!</source>
+        <source>You’ve been robbed!</source>
         <translation>Geklaut!</translation>
     </message>
     <message id="popin.stolen">
@@ -117,7 +117,7 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Lay letters next to the computer's to steal them.
+Lay letters next to the computer’s to steal them.
 The first to 25 points wins.</source>
         <translation>Bilde Wörter aus den Buchstaben des Bänkchens.
 Lege Buchstaben an die des Computers an, um sie zu stehlen.

@@ -24,8 +24,8 @@
         <translation>Every letter scores for its colour. The first to 25 points wins.</translation>
     </message>
     <message id="popin.stolen.title">
-        <source>You've been robbed!</source>
-        <translation>You've been robbed!</translation>
+        <source>You’ve been robbed!</source>
+        <translation>You’ve been robbed!</translation>
     </message>
     <message id="popin.stolen">
         <source>The computer used your letters and took their points. Take them back!</source>
@@ -117,10 +117,10 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Lay letters next to the computer's to steal them.
+Lay letters next to the computer’s to steal them.
 The first to 25 points wins.</source>
         <translation>Make words with the letters of the rack.
-Lay letters next to the computer's to steal them.
+Lay letters next to the computer’s to steal them.
 The first to 25 points wins.</translation>
     </message>
     <message id="options.title">

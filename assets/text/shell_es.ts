@@ -24,12 +24,12 @@
         <translation>Cada letra suma para su color. Gana quien llegue antes a 25 puntos.</translation>
     </message>
     <message id="popin.stolen.title">
-        <source>You've been robbed!</source>
+        <source>You’ve been robbed!</source>
         <translation>¡Te han robado!</translation>
     </message>
     <message id="popin.stolen">
         <source>The computer used your letters and took their points. Take them back!</source>
-        <translation>El ordenador usó tus letras y se llevó sus puntos. ¡Recupéralas!</translation>
+        <translation>El ordenador usó tus letras y se llevó esos puntos. ¡Recupéralas!</translation>
     </message>
     <message id="popin.youStole.title">
         <source>Nice steal!</source>
@@ -117,7 +117,7 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Lay letters next to the computer's to steal them.
+Lay letters next to the computer’s to steal them.
 The first to 25 points wins.</source>
         <translation>Forma palabras con las letras del atril.
 Pon letras junto a las del ordenador para robarlas.

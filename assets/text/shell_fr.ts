@@ -24,7 +24,7 @@
         <translation>Chaque lettre compte pour sa couleur. Le premier à 25 points gagne.</translation>
     </message>
     <message id="popin.stolen.title">
-        <source>You've been robbed!</source>
+        <source>You’ve been robbed!</source>
         <translation>On vous a volé !</translation>
     </message>
     <message id="popin.stolen">
@@ -117,7 +117,7 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Lay letters next to the computer's to steal them.
+Lay letters next to the computer’s to steal them.
 The first to 25 points wins.</source>
         <translation>Formez des mots avec les lettres du chevalet.
 Posez vos lettres contre celles de l’ordinateur pour les voler.

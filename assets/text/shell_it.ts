@@ -24,7 +24,7 @@
         <translation>Ogni lettera vale per il suo colore. Vince chi arriva prima a 25 punti.</translation>
     </message>
     <message id="popin.stolen.title">
-        <source>You've been robbed!</source>
+        <source>You’ve been robbed!</source>
         <translation>Che furto!</translation>
     </message>
     <message id="popin.stolen">
@@ -117,7 +117,7 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Lay letters next to the computer's to steal them.
+Lay letters next to the computer’s to steal them.
 The first to 25 points wins.</source>
         <translation>Componi parole con le lettere del leggio.
 Posa lettere accanto a quelle del computer per rubarle.

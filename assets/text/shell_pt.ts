@@ -24,12 +24,12 @@
         <translation>Cada letra conta para a sua cor. Ganha quem chegar primeiro a 25 pontos.</translation>
     </message>
     <message id="popin.stolen.title">
-        <source>You've been robbed!</source>
+        <source>You’ve been robbed!</source>
         <translation>Você foi roubado!</translation>
     </message>
     <message id="popin.stolen">
         <source>The computer used your letters and took their points. Take them back!</source>
-        <translation>O computador usou suas letras e levou os pontos. Recupere-as!</translation>
+        <translation>O computador usou suas letras e levou os pontos. Recupere-&#x2060;as!</translation>
     </message>
     <message id="popin.youStole.title">
         <source>Nice steal!</source>
@@ -117,10 +117,10 @@
     </message>
     <message id="tutorial.rules">
         <source>Make words with the letters of the rack.
-Lay letters next to the computer's to steal them.
+Lay letters next to the computer’s to steal them.
 The first to 25 points wins.</source>
         <translation>Forme palavras com as letras do suporte.
-Coloque letras ao lado das do computador para roubá-las.
+Coloque letras ao lado das do computador para roubá-&#x2060;las.
 Ganha quem chegar primeiro a 25 pontos.</translation>
     </message>
     <message id="options.title">

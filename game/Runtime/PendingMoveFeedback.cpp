@@ -69,7 +69,7 @@ Task<> PendingMoveFeedback::ValidatePendingLetters()
     bool valid = false;
     switch (response.Result) {
     case Status::Ok:
-        widgets.SetHelpText(Localize(BoardTexts::WordScore, response.Points.Gained));
+        widgets.SetHelpText(LocalizeCount(BoardTexts::WordScore, response.Points.Gained));
         valid = true;
         break;
     case Status::WordTooSmall: widgets.SetHelpText(Localize(BoardTexts::PlaceAtLeastTwoLetters)); break;

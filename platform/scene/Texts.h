@@ -52,4 +52,13 @@ QString Localize(const QString& id, const TArguments&... arguments)
     return Texts::Instance().Get(id, list);
 }
 
+/// The text `id` in its plural form for `count`, which fills "{0}"; the other arguments fill "{1}" on.
+template <typename... TArguments>
+QString LocalizeCount(const QString& id, int count, const TArguments&... arguments)
+{
+    const std::array<FormatArgument, 1 + sizeof...(arguments)> list{ToFormatArgument(count),
+                                                                    ToTextArgument(arguments)...};
+    return Texts::Instance().Get(id, list, count);
+}
+
 } // namespace Platform

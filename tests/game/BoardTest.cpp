@@ -7,6 +7,7 @@
 #include "game/Runtime/Rack/LetterObject.h"
 #include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/ScoreAnimator.h"
+#include "game/Runtime/TurnWidgets.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "tests/support/game/BoardDriver.h"
@@ -405,6 +406,74 @@ TEST(Board, TheTurnControlsTakeNoTapBeforeTheFirstMatchExists)
     game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
     EXPECT_TRUE(game.Log.Errors().empty()) << game.Log.Errors().front();
     EXPECT_TRUE(game.FindItem("PlayButton")->property("usable").toBool());
+}
+
+// The help line gives the points of the word being laid in the plural form of their number: one letter that only
+// extends the player's own word scores 1 point, one that also steals scores more.
+TEST(Board, TheScoreOfTheWordBeingLaidTakesThePluralFormOfItsNumber)
+{
+    GameApplication game(Seasoned("fr"));
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 5});
+    auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+    auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    // Of each score of a single letter, where it can be laid.
+    std::map<int, PendingLetter> byPoints;
+    for (int turn = 0; turn < 60 && !(byPoints.contains(1) && byPoints.size() >= 2); ++turn) {
+        if (turn > 0)
+            driver.PlayTurn();
+        driver.PlayMatches(0);
+        byPoints.clear();
+        const IGame& current = *Board().CurrentGame();
+        for (int slot = 0; slot < 7; ++slot)
+            for (int x = 0; x < 9; ++x)
+                for (int y = 0; y < 9; ++y) {
+                    if (current.Board().At(x, y) || !current.Rack().Letters().at(slot))
+                        continue;
+                    const std::array letter{PendingLetter(x, y, slot)};
+                    const ValidateResponse answer = game.Await(Board().Service()->Validate(current, letter));
+                    if (answer.Result == ValidateResponse::Status::Ok)
+                        byPoints.try_emplace(answer.Points.Gained, letter.front());
+                }
+    }
+    ASSERT_TRUE(byPoints.contains(1) && byPoints.size() >= 2) << "no letter scores 1 point, and another more";
+    for (const auto& [points, letter] : byPoints) {
+        game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(letter.RackIndex())),
+                  HeadlessApplication::CentreOf(*board.GetCell(letter.X(), letter.Y())), 6);
+        game.RunFor(0.3s);
+        const std::string expected =
+            points == 1 ? "Ce mot rapporte 1 point" : Platform::Format("Ce mot rapporte {0} points", points);
+        EXPECT_EQ(game.Get("HelpText").property("text").toString().toStdString(), expected);
+        game.Click("ShuffleButton");
+        game.RunFor(0.5s);
+    }
+}
+
+// The badges of the word being laid sit beside its last letter, on the side of the board that has room, and cover
+// no part of that letter's tile.
+TEST(Board, TheScoreOfTheWordBeingLaidLeavesItsLastLetterInView)
+{
+    GameApplication game(Seasoned());
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    auto& tooltip = game.Get<Runtime::GridLetterInfosExposer>("ScoreTooltip");
+    auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    for (const bool mirrored : {false, true}) {
+        tooltip.Show(*board.GetCell(mirrored ? 8 : 3, 4), mirrored, false, 3, 2);
+        game.RunFor(0.5s);
+        // A tile leaves a margin of 5 in 110 of its cell.
+        const double margin = tooltip.width() * 5 / 110;
+        const QRectF tile = QRectF(0, 0, tooltip.width(), tooltip.height()) - QMarginsF(margin, margin, margin, margin);
+        int shown = 0;
+        for (const QQuickItem* badge : tooltip.childItems()) {
+            if (!badge->isVisible())
+                continue;
+            ++shown;
+            EXPECT_FALSE(QRectF(badge->position(), badge->size()).intersects(tile))
+                << (mirrored ? "opening to the left" : "opening to the right") << ", the badge at " << badge->x()
+                << ", " << badge->y() << " covers the tile";
+        }
+        EXPECT_EQ(shown, 2) << "the points gained and those taken";
+    }
 }
 
 // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.

@@ -159,10 +159,19 @@ struct Checker {
     {
         for (const std::string& run : UnknownRuns(board.Cells, Words))
             ADD_FAILURE() << Where(index) << ": '" << run << "' is no word of the lessons";
+        // The board that a move is laid on is one that play has left, so its runs are words too.
+        if (Shown.Shows != Sequence::Rewind && !board.Outlined.IsEmpty())
+            ExpectWordsBefore(board.Base(), index);
         // Letters stay on the board until it is cleared, so the first word still covers the centre.
         const Board base = board.Base();
         if (!base.IsEmpty() && Shows(BoardConfig::Start, index))
             EXPECT_TRUE(base[BoardConfig::Start].HasLetter()) << Where(index) << ": the centre is covered";
+    }
+
+    void ExpectWordsBefore(const Board& before, std::size_t index) const
+    {
+        for (const std::string& run : UnknownRuns(before, Words))
+            ADD_FAILURE() << Where(index) << ": before the move, '" << run << "' is no word of the lessons";
     }
 
     bool Shows(Position cell, std::size_t index) const
@@ -264,6 +273,7 @@ struct Checker {
         word.OutlinedOwner = CellOwner::PlayerOne;
         ExpectLegalMove(word, 1);
         answer.Cells = Play(word);
+        ExpectWordsBefore(answer.Cells, 0);
         answer.OutlinedOwner = CellOwner::PlayerTwo;
         for (const PendingLetter letter : answer.Outlined)
             answer.Cells[letter.Position] = Cell(CellOwner::PlayerTwo, letter.Letter);

@@ -360,8 +360,8 @@ GameboardController {
 
         Panel {
             id: gained
-            // Beside the last letter, towards the side of the board where there is room.
-            x: tooltip.mirrored ? -width + 18 : tooltip.width - 18
+            // Beside the last letter and clear of its tile, towards the side of the board where there is room.
+            x: tooltip.mirrored ? -width + 2 : tooltip.width - 2
             y: -18
             width: 96
             height: 60
@@ -376,7 +376,7 @@ GameboardController {
             }
         }
         Panel {
-            x: gained.x
+            x: tooltip.mirrored ? -width + 2 : tooltip.width - 2
             y: tooltip.height - height + 18
             width: 80
             height: 52
