@@ -80,6 +80,8 @@ class GameboardController : public ViewExposer {
     Q_PROPERTY(bool isPlayerTurn READ IsPlayerTurn NOTIFY turnChanged)
     Q_PROPERTY(bool isThinking READ IsThinking NOTIFY thinkingChanged)
     Q_PROPERTY(bool engineFailed READ EngineFailed NOTIFY engineFailedChanged)
+    /// The engine was made, and then failed to play the computer's move.
+    Q_PROPERTY(bool turnFailed READ TurnFailed NOTIFY engineFailedChanged)
     Q_PROPERTY(bool hasGame READ HasGame NOTIFY currentGameChanged)
 
 public:
@@ -134,6 +136,7 @@ public:
     bool IsThinking() const { return isThinking_; }
     /// The engine could not be made, or could not play: the board shows the plain message, and nothing on it plays.
     bool EngineFailed() const { return engineFailed_; }
+    bool TurnFailed() const { return engineFailed_ && service_ != nullptr; }
 
     // The match, for the popups and the action bus. The tasks run in this behaviour's scope: await them through
     // `Own`, or start them with `Spawn`.
@@ -285,7 +288,8 @@ private:
     Elo currentElo_{150};
     Structs::CurrentGameElo currentGameElo_;
     bool isWaitingForPlayer_ = false;
-    bool canCreateNewGame_ = true;
+    // Nothing may start a match before the first one exists.
+    bool canCreateNewGame_ = false;
     bool isThinking_ = false;
     bool engineFailed_ = false;
     bool isPassArmed_ = false;

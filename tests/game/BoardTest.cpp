@@ -9,6 +9,7 @@
 #include "game/Runtime/ScoreAnimator.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
+#include "platform/scene/Texts.h"
 #include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ void ExpectScreenShowsTheGame(GameApplication& game)
 }
 
 /// The real engine, whose computer moves fail while `Failures` is above zero; each failure counts one down.
-class FailingEngine final : public IEngineService {
+class FailingEngine : public IEngineService {
 public:
     FailingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> failures, std::shared_ptr<int> calls)
         : engine_(std::move(engine)), failures_(std::move(failures)), calls_(std::move(calls))
@@ -121,6 +122,54 @@ private:
     std::shared_ptr<int> failures_;
     std::shared_ptr<int> calls_;
 };
+
+/// The real engine, whose computer passes instead of moving while `Passes` is above zero; each pass counts one down.
+class PassingEngine final : public FailingEngine {
+public:
+    PassingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> passes)
+        : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)),
+          passes_(std::move(passes))
+    {}
+
+    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> passes)
+    {
+        options.Start = [passes] {
+            Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
+                [passes](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
+                    return std::make_unique<PassingEngine>(std::move(engine), passes);
+                }));
+        };
+        return options;
+    }
+
+    Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
+    {
+        if (*passes_ <= 0)
+            return FailingEngine::Play(game, aiElo);
+        --*passes_;
+        return [](Platform::Task<PassResponse> pass) -> Platform::Task<PlayResponse> {
+            co_return PlayResponse{(co_await std::move(pass)).Game};
+        }(Pass(game));
+    }
+
+private:
+    std::shared_ptr<int> passes_;
+};
+
+/// The texts of the labels inside an item, in the order of the scene.
+std::vector<std::string> TextsIn(const QQuickItem* item)
+{
+    std::vector<std::string> texts;
+    for (const QQuickItem* child : item->findChildren<QQuickItem*>())
+        if (const QVariant text = child->property("text"); text.isValid())
+            texts.push_back(text.toString().toStdString());
+    return texts;
+}
+
+std::string Text(const char* id)
+{
+    return Platform::Texts::Instance().Get(id).toStdString();
+}
 
 /// Plays into a quiet board, then stores the current match changed by `change` and starts the game again on it.
 void RestartOnChangedMatch(GameApplication& game, BoardDriver& driver,
@@ -407,6 +456,52 @@ TEST(Board, TheTurnControlsTakeNoTapBeforeTheFirstMatchExists)
     EXPECT_TRUE(game.FindItem("PlayButton")->property("usable").toBool());
 }
 
+// "+" takes no press while the board starts, a new match or a restored one, until its match exists.
+TEST(Board, TheNewGameButtonTakesNoTapBeforeTheFirstMatchExists)
+{
+    GameApplication game(Seasoned());
+    for (const bool restored : {false, true}) {
+        if (restored)
+            game.Relaunch();
+        int pressableFrames = 0;
+        game.Expect(
+            [&] {
+                const GameboardController* board = GameboardController::Instance();
+                if (board && !board->HasGame() && (board->CanCreateNewGame() || game.CanPress("NewGameButton")))
+                    ++pressableFrames;
+                return board && board->HasGame();
+            },
+            "the first match");
+        EXPECT_EQ(pressableFrames, 0) << (restored ? "a restored match" : "a new match");
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        EXPECT_TRUE(game.CanPress("NewGameButton"));
+    }
+}
+
+// When the computer opens by passing, the player is told so, and told to lay the first word through the centre.
+TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
+{
+    const auto passes = std::make_shared<int>(1);
+    GameApplication game(PassingEngine::Around({.Prepare =
+                                                    [](TestApplication& app) {
+                                                        MakeSeasonedPlayer(3);
+                                                        // A first match, whose lessons are all done: the computer
+                                                        // opens.
+                                                        app.App().Prefs().SetInt("s_ge", 0);
+                                                    }},
+                                               passes));
+    QQuickItem* popin = nullptr;
+    game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; }, "the your-turn popin");
+    EXPECT_EQ(*passes, 0);
+    ASSERT_TRUE(Board().CurrentGame());
+    EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
+    const std::vector<std::string> texts = TextsIn(popin);
+    const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
+    EXPECT_TRUE(shows("board.aiPassed"));
+    EXPECT_TRUE(shows("popin.youStart"));
+    EXPECT_FALSE(shows("popin.youAnswer"));
+}
+
 // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.
 TEST(Board, TheMarkOfAnEmptyRackSlotCannotBeDragged)
 {
@@ -473,6 +568,7 @@ TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
         }});
         game.WaitForView();
         EXPECT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s)) << file;
+        EXPECT_EQ(TextsIn(game.FindItem("EngineFailed")), std::vector{Text("board.engineFailed")});
         game.Files.Heal();
         game.Relaunch();
         game.WaitForView();
@@ -556,6 +652,8 @@ TEST(Board, AComputerTurnThatFailsIsTriedAgainAndThenStopsTheBoard)
     EXPECT_FALSE(Board().IsWaitingForPlayer());
     EXPECT_FALSE(Board().IsThinking());
     EXPECT_EQ(game.FindItem("HelpText")->property("text").toString(), "") << "nobody is to move";
+    // The words were read: the message tells what failed, and that the match goes on at the next launch.
+    EXPECT_EQ(TextsIn(game.FindItem("EngineFailed")), std::vector{Text("board.turnFailed")});
     EXPECT_FALSE(game.CanPress("NewGameButton"));
     for (const char* control : {"PlayButton", "SuggestButton/Button", "ShuffleButton"})
         EXPECT_FALSE(game.FindItem(control)->property("usable").toBool()) << control;

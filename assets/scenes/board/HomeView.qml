@@ -393,7 +393,7 @@ GameboardController {
         }
     }
 
-    // The engine could not be made: nothing can be played.
+    // The engine could not be made, or could not play the computer's move: nothing can be played.
     Panel {
         objectName: "EngineFailed"
         visible: root.engineFailed
@@ -406,7 +406,8 @@ GameboardController {
         Label {
             anchors.fill: parent
             anchors.margins: 40
-            textId: "board.engineFailed"
+            objectName: "EngineFailedText"
+            textId: root.turnFailed ? "board.turnFailed" : "board.engineFailed"
             wrapMode: Text.WordWrap
         }
     }
