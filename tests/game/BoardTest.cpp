@@ -9,6 +9,7 @@
 #include "game/Runtime/ScoreAnimator.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
+#include "platform/scene/Items.h"
 #include "platform/scene/Texts.h"
 #include "tests/support/game/BoardDriver.h"
 
@@ -154,6 +155,36 @@ public:
 
 private:
     std::shared_ptr<int> passes_;
+};
+
+/// The real engine, whose computer lays the given letters instead of choosing its move, once.
+class ScriptedEngine final : public FailingEngine {
+public:
+    ScriptedEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<std::vector<PendingLetter>> move)
+        : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)), move_(std::move(move))
+    {}
+
+    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<std::vector<PendingLetter>> move)
+    {
+        options.Start = [move] {
+            Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
+                [move](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
+                    return std::make_unique<ScriptedEngine>(std::move(engine), move);
+                }));
+        };
+        return options;
+    }
+
+    Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
+    {
+        if (move_->empty())
+            return FailingEngine::Play(game, aiElo);
+        const std::vector<PendingLetter> letters = std::exchange(*move_, {});
+        return FailingEngine::Play(game, letters);
+    }
+
+private:
+    std::shared_ptr<std::vector<PendingLetter>> move_;
 };
 
 /// The texts of the labels inside an item, in the order of the scene.
@@ -500,6 +531,72 @@ TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
     EXPECT_TRUE(shows("board.aiPassed"));
     EXPECT_TRUE(shows("popin.youStart"));
     EXPECT_FALSE(shows("popin.youAnswer"));
+}
+
+// A move of the computer seen once in German: it lays W and E above the player's E and R, making WER down and WEM
+// across, and takes all three. Every taken letter is drawn in the computer's colour once the turn has ended, at any
+// pace of the frames.
+TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
+{
+    // The player is to move, with A, R and M to lay down the column of the computer's E and S.
+    static constexpr const char* Saved =
+        "XE+Ey8rWEE6c95+"
+        "IbF31cgJFAAAAGRQSGA0DHRUMHgYGBgYWCAMUCBMPFQYVEwkJDQ8JBRUGDgMVBBYNEA4bDQoGAgUGFAkTFAIPEBYCGgUGBhUG"
+        "FwoQEQYKwi73yAQAAHAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAJyIsJgBGUwAAQgAqMypUAAAATwAvAAAAAAAAVDwvKCZTAAAAAAAmAA"
+        "BCAA"
+        "AAAAAAJyo1AAABAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACciLCYAAAAAAEIAKjMqNAAAAE8ALwAAAAAAAFQ8LygmUwAAAAAAJgAAQgAA"
+        "AAAA"
+        "ACcqNQAAwiz35gQAAHACAAAABwMFBgMBEQMFAxADCAQACAAB";
+    for (const Platform::Seconds frame :
+         {TestApplication::FrameDuration, Platform::Seconds(0.1), Platform::Seconds(0.3)}) {
+        const auto move =
+            std::make_shared<std::vector<PendingLetter>>(std::vector{PendingLetter(5, 2, 0), PendingLetter(4, 2, 6)});
+        GameApplication game(ScriptedEngine::Around({.Locale = "de",
+                                                     .Prepare =
+                                                         [](TestApplication& app) {
+                                                             MakeSeasonedPlayer(3);
+                                                             app.App().Prefs().SetString("GameState", Saved);
+                                                         }},
+                                                    move));
+        game.WaitForView();
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+        const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+        std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, std::pair<int, int>>> word;
+        for (const auto& [slot, x, y] : {std::tuple{0, 6, 0}, {6, 6, 1}, {3, 6, 2}})
+            word.emplace_back(rack.GetLetter(slot), std::pair{x, y});
+        for (const auto& [letter, cell] : word) {
+            game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(letter->IndexInRack())),
+                      HeadlessApplication::CentreOf(*board.GetCell(cell.first, cell.second)), 6);
+            game.RunFor(0.3s);
+        }
+        game.Click("PlayButton");
+        for (Platform::Seconds spent{}; spent < 30s && (spent < 1s || !BoardDriver::IsAtRest(game)); spent += frame)
+            game.Step(frame);
+        ASSERT_TRUE(move->empty()) << "the computer has laid W and E";
+        ASSERT_TRUE(BoardDriver::IsAtRest(game));
+        ExpectScreenShowsTheGame(game);
+        const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
+        EXPECT_FALSE(drawn.has_value()) << drawn.value_or("") << " with frames of " << frame.count() << " s";
+    }
+}
+
+// A letter's score-up lights it in the mover's colour and leaves its owner to the looks, which redraw it: the owner
+// that the tile holds is the one it draws.
+TEST(Board, TheScoreUpOfALetterLeavesItsOwnerAsDrawn)
+{
+    GameApplication game(Seasoned());
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    Runtime::Rack::LetterObject& letter = *game.Get<Runtime::Rack::RackLettersBuilder>("Rack").GetLetter(0);
+    const QQuickItem* picture = nullptr;
+    for (QQuickItem* item : Platform::FindAll<QQuickItem>(&letter))
+        if (item->property("letter").isValid())
+            picture = item;
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(letter.IsPlayer());
+    letter.PlayScoreUp(false);
+    game.RunFor(0.1s);
+    EXPECT_EQ(letter.IsPlayer(), picture->property("player").toBool());
 }
 
 // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.

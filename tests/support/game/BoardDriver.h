@@ -28,6 +28,11 @@ public:
     /// turn. Meaningful while the board waits for the player.
     static std::optional<std::string> CompareWithGame(const GameApplication& game);
 
+    /// What is drawn that differs from the current game, or nothing: every tile that the scene shows, by its picture's
+    /// letter, colour and place, against each cell and rack slot of the game. Meaningful while the board waits for the
+    /// player.
+    static std::optional<std::string> CompareDrawnWithGame(const GameApplication& game);
+
     /// Whether the board waits for the player's move, with nothing moving or open.
     static bool IsAtRest(const GameApplication& game);
 
