@@ -599,6 +599,40 @@ TEST(Board, TheScoreUpOfALetterLeavesItsOwnerAsDrawn)
     EXPECT_EQ(letter.IsPlayer(), picture->property("player").toBool());
 }
 
+// The player's rack is dealt while the computer's turn still holds the board: it takes no drag then, and looks so
+// until it takes one.
+TEST(Board, TheRackLooksBlockedWhileItTakesNoDrag)
+{
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver(game, {.Seed = 2}).PlayMatches(0);
+    game.Click("PlayButton");
+    game.RunFor(0.3s);
+    game.Click("PlayButton");
+    const QQuickItem* veil = game.FindItem("RackVeil");
+    ASSERT_TRUE(veil);
+    int blockedFrames = 0;
+    bool triedWhileBlocked = false;
+    game.Expect(
+        [&] {
+            const bool blocked = RaycastManager::Instance()->IsNavigationBlocked() && Board().IsPlayerTurn();
+            EXPECT_EQ(veil->property("shown").toBool(), blocked) << "after " << blockedFrames << " blocked frames";
+            if (blocked && ++blockedFrames == 3) {
+                // A drag then lifts nothing.
+                const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+                game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(0)),
+                          HeadlessApplication::CentreOf(game.Get<Runtime::Rack::BoardLettersBuilder>("Board")), 2);
+                EXPECT_TRUE(rack.GetLetter(0)->IsOnRack());
+                triedWhileBlocked = true;
+            }
+            return BoardDriver::IsAtRest(game);
+        },
+        "the player's turn");
+    EXPECT_TRUE(triedWhileBlocked) << "the rack was dealt while the board took no input";
+    game.RunFor(0.5s);
+    EXPECT_FALSE(veil->isVisible());
+}
+
 // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.
 TEST(Board, TheMarkOfAnEmptyRackSlotCannotBeDragged)
 {

@@ -350,6 +350,27 @@ GameboardController {
         enabled: !root.engineFailed
     }
 
+    // While the player's rack is dealt or the board still moves, it takes no drag: it looks so.
+    Panel {
+        objectName: "RackVeil"
+        x: 36
+        y: 1480
+        width: 1008
+        height: 168
+        radius: 44
+        readonly property bool shown: root.inputBlocked && root.isPlayerTurn && root.hasGame && !root.engineFailed
+
+        color: Theme.background
+        opacity: shown ? 0.55 : 0
+        visible: opacity > 0
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 120
+            }
+        }
+    }
+
     // The score of the move, beside its last letter.
     GridLetterInfosExposer {
         id: tooltip
