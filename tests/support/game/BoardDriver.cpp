@@ -218,11 +218,20 @@ void BoardDriver::Disturb()
         fileFaultArmed_ = true;
         break;
     case 13: requestsToDrop_ = 1 + random_.Next(3); break;
+    case 14: ChangePace(); break;
     default: break;
     }
     // Whatever follows comes a little later, or at once.
     game_.RunFor(Platform::Seconds(random_.NextDouble() * (random_.Next(4) == 0 ? 3 : 0.5)));
     Watch();
+}
+
+void BoardDriver::ChangePace()
+{
+    const bool slow = game_.FramePace() == TestApplication::FrameDuration;
+    game_.SetFramePace(slow ? Platform::Seconds(0.05 + random_.NextDouble() * 0.3) : TestApplication::FrameDuration);
+    if (std::getenv("PELKO_TRACE"))
+        std::fprintf(stderr, "frames of %.3f s\n", game_.FramePace().count());
 }
 
 bool BoardDriver::IsAtRest(const GameApplication& game)

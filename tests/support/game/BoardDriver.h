@@ -62,6 +62,8 @@ private:
     void Settle();
     /// One thing that a restless user or a failing device does, at whatever moment it is.
     void Disturb();
+    /// Now and then the machine is under load, and the frames come slower and longer, or it recovers.
+    void ChangePace();
     /// Leaves a screen other than the board's, where a stray tap may have led.
     void ReturnToBoard();
     /// Throws on a QML warning or an error line that no injected fault explains, and on input that has been blocked
