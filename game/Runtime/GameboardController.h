@@ -224,6 +224,11 @@ private:
     Platform::Task<> RecoverFrom(Platform::Task<> work);
     /// The screen drawn again from the current game.
     Platform::Task<> Redraw();
+    /// What the letter views show that the current game does not hold, or nothing: every board cell and rack slot, and
+    /// no letter shown outside them. Meaningful once a turn has ended.
+    std::optional<std::string> DescribeViewsApartFromGame() const;
+    /// At the end of a turn, the screen that no longer shows the game says so in the log and is drawn again.
+    Platform::Task<> RedrawIfViewsDifferFromGame();
 
     // A new match.
     void PrepareNewGame();

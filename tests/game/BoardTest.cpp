@@ -535,20 +535,23 @@ TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
 
 // A move of the computer seen once in German: it lays W and E above the player's E and R, making WER down and WEM
 // across, and takes all three. Every taken letter is drawn in the computer's colour once the turn has ended, at any
-// pace of the frames.
+// pace of the frames, and even when the centre's cell has lost its letter view: the board then says so in the log and
+// is drawn again from the game.
 TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
 {
     // The player is to move, with A, R and M to lay down the column of the computer's E and S.
     static constexpr const char* Saved =
-        "XE+Ey8rWEE6c95+"
-        "IbF31cgJFAAAAGRQSGA0DHRUMHgYGBgYWCAMUCBMPFQYVEwkJDQ8JBRUGDgMVBBYNEA4bDQoGAgUGFAkTFAIPEBYCGgUGBhUG"
-        "FwoQEQYKwi73yAQAAHAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAJyIsJgBGUwAAQgAqMypUAAAATwAvAAAAAAAAVDwvKCZTAAAAAAAmAA"
-        "BCAA"
-        "AAAAAAJyo1AAABAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACciLCYAAAAAAEIAKjMqNAAAAE8ALwAAAAAAAFQ8LygmUwAAAAAAJgAAQgAA"
-        "AAAA"
-        "ACcqNQAAwiz35gQAAHACAAAABwMFBgMBEQMFAxADCAQACAAB";
-    for (const Platform::Seconds frame :
-         {TestApplication::FrameDuration, Platform::Seconds(0.1), Platform::Seconds(0.3)}) {
+        "XE+Ey8rWEE6c95+IbF31cgJFAAAAGRQSGA0DHRUMHgYGBgYWCAMUCBMPFQYVEwkJDQ8JBRUGDgMVBBYNEA4bDQoGAgUGFAkTFAIP"
+        "EBYCGgUGBhUGFwoQEQYKwi73yAQAAHAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAJyIsJgBGUwAAQgAqMypUAAAATwAvAAAA"
+        "AAAAVDwvKCZTAAAAAAAmAABCAAAAAAAAJyo1AAABAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACciLCYAAAAAAEIAKjMqNAAA"
+        "AE8ALwAAAAAAAFQ8LygmUwAAAAAAJgAAQgAAAAAAACcqNQAAwiz35gQAAHACAAAABwMFBgMBEQMFAxADCAQACAAB";
+    struct Case {
+        Platform::Seconds Frame;
+        bool LoseTheCentresView = false;
+    };
+    for (const auto [frame, loseTheCentresView] :
+         {Case{TestApplication::FrameDuration}, Case{Platform::Seconds(0.1)}, Case{Platform::Seconds(0.3)},
+          Case{TestApplication::FrameDuration, true}}) {
         const auto move =
             std::make_shared<std::vector<PendingLetter>>(std::vector{PendingLetter(5, 2, 0), PendingLetter(4, 2, 6)});
         GameApplication game(ScriptedEngine::Around({.Locale = "de",
@@ -562,6 +565,9 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
         game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
         const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
         const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+        if (loseTheCentresView)
+            board.GetCell(4, 4)->RemoveLetter();
+        const std::size_t errors = game.Log.Errors().size();
         std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, std::pair<int, int>>> word;
         for (const auto& [slot, x, y] : {std::tuple{0, 6, 0}, {6, 6, 1}, {3, 6, 2}})
             word.emplace_back(rack.GetLetter(slot), std::pair{x, y});
@@ -578,6 +584,8 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
         ExpectScreenShowsTheGame(game);
         const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
         EXPECT_FALSE(drawn.has_value()) << drawn.value_or("") << " with frames of " << frame.count() << " s";
+        EXPECT_EQ(game.Log.Count("The board no longer showed the game"), loseTheCentresView ? 1 : 0);
+        EXPECT_EQ(game.Log.Errors().size(), errors + (loseTheCentresView ? 1 : 0));
     }
 }
 
