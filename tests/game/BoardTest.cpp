@@ -57,6 +57,19 @@ void ExpectScreenShowsTheGame(GameApplication& game)
     EXPECT_FALSE(fault.has_value()) << fault.value_or("");
 }
 
+/// The options, with an `Engine` made of the real one and `shared` put between the game and its engine at every launch.
+template <typename Engine, typename... Shared>
+HeadlessOptions AroundEngine(HeadlessOptions options, Shared... shared)
+{
+    options.Start = [shared...] {
+        Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
+            [shared...](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
+                return std::make_unique<Engine>(std::move(engine), shared...);
+            }));
+    };
+    return options;
+}
+
 /// The real engine, whose computer moves fail while `Failures` is above zero; each failure counts one down.
 class FailingEngine : public IEngineService {
 public:
@@ -64,16 +77,9 @@ public:
         : engine_(std::move(engine)), failures_(std::move(failures)), calls_(std::move(calls))
     {}
 
-    /// The options, with one put between the game and its engine at every launch.
     static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> failures, std::shared_ptr<int> calls)
     {
-        options.Start = [failures, calls] {
-            Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
-                [failures, calls](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
-                    return std::make_unique<FailingEngine>(std::move(engine), failures, calls);
-                }));
-        };
-        return options;
+        return AroundEngine<FailingEngine>(std::move(options), std::move(failures), std::move(calls));
     }
 
     NewGameResponse StartNewGame(PlayerIndex first) override { return engine_->StartNewGame(first); }
@@ -134,13 +140,7 @@ public:
 
     static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> passes)
     {
-        options.Start = [passes] {
-            Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
-                [passes](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
-                    return std::make_unique<PassingEngine>(std::move(engine), passes);
-                }));
-        };
-        return options;
+        return AroundEngine<PassingEngine>(std::move(options), std::move(passes));
     }
 
     Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
@@ -166,13 +166,7 @@ public:
 
     static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<std::vector<PendingLetter>> move)
     {
-        options.Start = [move] {
-            Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
-                [move](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
-                    return std::make_unique<ScriptedEngine>(std::move(engine), move);
-                }));
-        };
-        return options;
+        return AroundEngine<ScriptedEngine>(std::move(options), std::move(move));
     }
 
     Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
