@@ -53,8 +53,10 @@ bool IsWon()
 
 void ExpectScreenShowsTheGame(GameApplication& game)
 {
-    const std::optional<std::string> fault = BoardDriver::CompareWithGame(game);
-    EXPECT_FALSE(fault.has_value()) << fault.value_or("");
+    for (const auto& compare : {BoardDriver::CompareWithGame, BoardDriver::CompareDrawnWithGame}) {
+        const std::optional<std::string> fault = compare(game);
+        EXPECT_FALSE(fault.has_value()) << fault.value_or("");
+    }
 }
 
 /// The options, with an `Engine` made of the real one and `shared` put between the game and its engine at every launch.
