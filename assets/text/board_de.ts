@@ -63,5 +63,13 @@
         <source>The words of this language could not be read. Please reinstall the game.</source>
         <translation>Die Wörter dieser Sprache konnten nicht gelesen werden. Bitte installiere das Spiel neu.</translation>
     </message>
+    <message id="board.turnFailed">
+        <source>Your opponent could not make its move. Close the game and open it again: your match will go on from here.</source>
+        <translation>Dein Gegner konnte seinen Zug nicht spielen. Schließe das Spiel und öffne es wieder: Deine Partie geht hier weiter.</translation>
+    </message>
+    <message id="board.aiPassed">
+        <source>Your opponent passed</source>
+        <translation>Dein Gegner hat gepasst</translation>
+    </message>
 </context>
 </TS>

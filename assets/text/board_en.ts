@@ -63,5 +63,13 @@
         <source>The words of this language could not be read. Please reinstall the game.</source>
         <translation>The words of this language could not be read. Please reinstall the game.</translation>
     </message>
+    <message id="board.turnFailed">
+        <source>Your opponent could not make its move. Close the game and open it again: your match will go on from here.</source>
+        <translation>Your opponent could not make its move. Close the game and open it again: your match will go on from here.</translation>
+    </message>
+    <message id="board.aiPassed">
+        <source>Your opponent passed</source>
+        <translation>Your opponent passed</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,13 @@
         <source>The words of this language could not be read. Please reinstall the game.</source>
         <translation>No se pudieron leer las palabras de este idioma. Reinstala el juego.</translation>
     </message>
+    <message id="board.turnFailed">
+        <source>Your opponent could not make its move. Close the game and open it again: your match will go on from here.</source>
+        <translation>Tu rival no ha podido hacer su jugada. Cierra el juego y vuelve a abrirlo: tu partida seguirá desde aquí.</translation>
+    </message>
+    <message id="board.aiPassed">
+        <source>Your opponent passed</source>
+        <translation>Tu rival ha pasado</translation>
+    </message>
 </context>
 </TS>

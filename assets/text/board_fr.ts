@@ -63,5 +63,13 @@
         <source>The words of this language could not be read. Please reinstall the game.</source>
         <translation>Les mots de cette langue n’ont pas pu être lus. Réinstallez le jeu.</translation>
     </message>
+    <message id="board.turnFailed">
+        <source>Your opponent could not make its move. Close the game and open it again: your match will go on from here.</source>
+        <translation>Votre adversaire n’a pas pu jouer son coup. Fermez le jeu et rouvrez-le : votre partie reprendra ici.</translation>
+    </message>
+    <message id="board.aiPassed">
+        <source>Your opponent passed</source>
+        <translation>Votre adversaire a passé</translation>
+    </message>
 </context>
 </TS>

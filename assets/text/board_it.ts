@@ -63,5 +63,13 @@
         <source>The words of this language could not be read. Please reinstall the game.</source>
         <translation>Non è stato possibile leggere le parole di questa lingua. Reinstalla il gioco.</translation>
     </message>
+    <message id="board.turnFailed">
+        <source>Your opponent could not make its move. Close the game and open it again: your match will go on from here.</source>
+        <translation>L’avversario non è riuscito a fare la sua mossa. Chiudi il gioco e riaprilo: la partita riprenderà da qui.</translation>
+    </message>
+    <message id="board.aiPassed">
+        <source>Your opponent passed</source>
+        <translation>L’avversario ha passato</translation>
+    </message>
 </context>
 </TS>

@@ -63,5 +63,13 @@
         <source>The words of this language could not be read. Please reinstall the game.</source>
         <translation>Não foi possível ler as palavras deste idioma. Reinstale o jogo.</translation>
     </message>
+    <message id="board.turnFailed">
+        <source>Your opponent could not make its move. Close the game and open it again: your match will go on from here.</source>
+        <translation>Seu adversário não conseguiu fazer a jogada. Feche o jogo e abra de novo: sua partida continua daqui.</translation>
+    </message>
+    <message id="board.aiPassed">
+        <source>Your opponent passed</source>
+        <translation>Seu adversário passou</translation>
+    </message>
 </context>
 </TS>

@@ -36,7 +36,7 @@ void RegisterNavigationTypes()
     RegisterQmlTypes<ActionIdButton, PopupAskBehaviour, PopupBackgroundBehaviour, RenderFrameIntervalBehaviour,
                      ViewActionBehaviour>();
     RegisterQmlTypes<ActionIdToggle, ActionIdXorCheckbox, NewGameButtonBehaviour, VersionNumberBehaviour>();
-    RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin>();
+    RegisterQmlTypes<CelebrationPopin, SimplePopins, YouStoleLettersPopin, YourTurnPopin>();
     RegisterQmlTypes<SimpleMultipleQuitPopup, SimpleQuitPopup>();
     RegisterQmlTypes<AvatarsPopup, CancelDefeatPopup, LettersBagPopup, NewGamePopup, ProfilePopup, RatingPopup,
                      ResultPopup, RewindTutorialPopup, SuggestWordTutorialPopup, WordGaugeTutorialPopup>();

@@ -420,6 +420,50 @@ Task<> GameboardController::RecoverFrom(Task<> work)
         co_await Recover(failure);
 }
 
+std::optional<std::string> GameboardController::DescribeViewsApartFromGame() const
+{
+    std::vector<const Rack::LetterObject*> shown;
+    for (int y = 0; y < boardBuilder_->BoardHeight(); ++y)
+        for (int x = 0; x < boardBuilder_->BoardWidth(); ++x) {
+            const std::optional<Cell> cell = currentGame_->Board().At(x, y);
+            const Rack::LetterObject* view = boardBuilder_->GetCell(x, y)->Letter();
+            if (view)
+                shown.push_back(view);
+            if (!cell && !view)
+                continue;
+            if (!cell || !view || !view->IsActive() || view->IsPendingLetter() || view->Character() != cell->Letter ||
+                view->IsPlayer() != (cell->Owner == PlayerIndex::One))
+                return Format("cell ({0}, {1}) holds {2} and the game has {3}", x, y,
+                              view ? view->CharacterText().toStdString() : std::string("no letter"),
+                              cell ? QString(QChar(cell->Letter)).toStdString() : std::string("nothing"));
+        }
+    const IRack::Slots slots = currentGame_->Rack().Letters();
+    for (int slot = 0; slot < Rack::RackLettersBuilder::MaxLetters; ++slot) {
+        const Rack::LetterObject* view = rackBuilder_->GetLetter(slot);
+        if (view)
+            shown.push_back(view);
+        if (!view || !view->IsActive() || !view->IsOnRack() ||
+            view->Character() != slots.at(static_cast<std::size_t>(slot)).value_or(u'.'))
+            return Format("rack slot {0} holds {1}", slot,
+                          view ? view->CharacterText().toStdString() : std::string("no letter"));
+    }
+    for (const QPointer<Rack::LetterObject>& letter : pooledLetters_)
+        if (letter && letter->IsActive() && std::ranges::count(shown, letter.data()) == 0)
+            return Format("{0} shows {1} outside the board and the rack", letter->objectName().toStdString(),
+                          letter->CharacterText().toStdString());
+    return std::nullopt;
+}
+
+Task<> GameboardController::RedrawIfViewsDifferFromGame()
+{
+    if (!currentGame_)
+        co_return;
+    if (const std::optional<std::string> difference = DescribeViewsApartFromGame()) {
+        Log::Error("The board no longer showed the game: {0}; it is drawn again", *difference);
+        co_await Redraw();
+    }
+}
+
 Task<> GameboardController::Redraw()
 {
     // The game stays the truth.

@@ -80,6 +80,8 @@ class GameboardController : public ViewExposer {
     Q_PROPERTY(bool isPlayerTurn READ IsPlayerTurn NOTIFY turnChanged)
     Q_PROPERTY(bool isThinking READ IsThinking NOTIFY thinkingChanged)
     Q_PROPERTY(bool engineFailed READ EngineFailed NOTIFY engineFailedChanged)
+    /// The engine was made, and then failed to play the computer's move.
+    Q_PROPERTY(bool turnFailed READ TurnFailed NOTIFY engineFailedChanged)
     Q_PROPERTY(bool hasGame READ HasGame NOTIFY currentGameChanged)
 
 public:
@@ -134,6 +136,7 @@ public:
     bool IsThinking() const { return isThinking_; }
     /// The engine could not be made, or could not play: the board shows the plain message, and nothing on it plays.
     bool EngineFailed() const { return engineFailed_; }
+    bool TurnFailed() const { return engineFailed_ && service_ != nullptr; }
 
     // The match, for the popups and the action bus. The tasks run in this behaviour's scope: await them through
     // `Own`, or start them with `Spawn`.
@@ -221,6 +224,11 @@ private:
     Platform::Task<> RecoverFrom(Platform::Task<> work);
     /// The screen drawn again from the current game.
     Platform::Task<> Redraw();
+    /// What the letter views show that the current game does not hold, or nothing: every board cell and rack slot, and
+    /// no letter shown outside them. Meaningful once a turn has ended.
+    std::optional<std::string> DescribeViewsApartFromGame() const;
+    /// At the end of a turn, the screen that no longer shows the game says so in the log and is drawn again.
+    Platform::Task<> RedrawIfViewsDifferFromGame();
 
     // A new match.
     void PrepareNewGame();
@@ -285,7 +293,8 @@ private:
     Elo currentElo_{150};
     Structs::CurrentGameElo currentGameElo_;
     bool isWaitingForPlayer_ = false;
-    bool canCreateNewGame_ = true;
+    // Nothing may start a match before the first one exists.
+    bool canCreateNewGame_ = false;
     bool isThinking_ = false;
     bool engineFailed_ = false;
     bool isPassArmed_ = false;

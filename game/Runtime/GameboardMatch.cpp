@@ -352,6 +352,7 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
         } else {
             co_await std::move(fill);
         }
+        co_await RedrawIfViewsDifferFromGame();
         co_return;
     }
 
@@ -392,6 +393,7 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
     if (UserDataHelper::IsSuggestWordTutorialDone() && UserStatisticsHelper::GetRealGameEnded() >= 2 &&
         UserDataHelper::HasRewindGameState() && !UserDataHelper::WasRewindExplained())
         Navigation().Open(PopupEntityId::RewindTutorial);
+    co_await RedrawIfViewsDifferFromGame();
 }
 
 // The end of a match.

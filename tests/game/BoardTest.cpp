@@ -10,6 +10,8 @@
 #include "game/Runtime/TurnWidgets.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
+#include "platform/scene/Items.h"
+#include "platform/scene/Texts.h"
 #include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
@@ -52,27 +54,35 @@ bool IsWon()
 
 void ExpectScreenShowsTheGame(GameApplication& game)
 {
-    const std::optional<std::string> fault = BoardDriver::CompareWithGame(game);
-    EXPECT_FALSE(fault.has_value()) << fault.value_or("");
+    for (const auto& compare : {BoardDriver::CompareWithGame, BoardDriver::CompareDrawnWithGame}) {
+        const std::optional<std::string> fault = compare(game);
+        EXPECT_FALSE(fault.has_value()) << fault.value_or("");
+    }
+}
+
+/// The options, with an `Engine` made of the real one and `shared` put between the game and its engine at every launch.
+template <typename Engine, typename... Shared>
+HeadlessOptions AroundEngine(HeadlessOptions options, Shared... shared)
+{
+    options.Start = [shared...] {
+        Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
+            [shared...](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
+                return std::make_unique<Engine>(std::move(engine), shared...);
+            }));
+    };
+    return options;
 }
 
 /// The real engine, whose computer moves fail while `Failures` is above zero; each failure counts one down.
-class FailingEngine final : public IEngineService {
+class FailingEngine : public IEngineService {
 public:
     FailingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> failures, std::shared_ptr<int> calls)
         : engine_(std::move(engine)), failures_(std::move(failures)), calls_(std::move(calls))
     {}
 
-    /// The options, with one put between the game and its engine at every launch.
     static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> failures, std::shared_ptr<int> calls)
     {
-        options.Start = [failures, calls] {
-            Platform::Application::Current().Add(std::make_unique<EngineServiceFactory::Decorator>(
-                [failures, calls](std::unique_ptr<IEngineService> engine) -> std::unique_ptr<IEngineService> {
-                    return std::make_unique<FailingEngine>(std::move(engine), failures, calls);
-                }));
-        };
-        return options;
+        return AroundEngine<FailingEngine>(std::move(options), std::move(failures), std::move(calls));
     }
 
     NewGameResponse StartNewGame(PlayerIndex first) override { return engine_->StartNewGame(first); }
@@ -122,6 +132,72 @@ private:
     std::shared_ptr<int> failures_;
     std::shared_ptr<int> calls_;
 };
+
+/// The real engine, whose computer passes instead of moving while `Passes` is above zero; each pass counts one down.
+class PassingEngine final : public FailingEngine {
+public:
+    PassingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> passes)
+        : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)),
+          passes_(std::move(passes))
+    {}
+
+    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> passes)
+    {
+        return AroundEngine<PassingEngine>(std::move(options), std::move(passes));
+    }
+
+    Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
+    {
+        if (*passes_ <= 0)
+            return FailingEngine::Play(game, aiElo);
+        --*passes_;
+        return [](Platform::Task<PassResponse> pass) -> Platform::Task<PlayResponse> {
+            co_return PlayResponse{(co_await std::move(pass)).Game};
+        }(Pass(game));
+    }
+
+private:
+    std::shared_ptr<int> passes_;
+};
+
+/// The real engine, whose computer lays the given letters instead of choosing its move, once.
+class ScriptedEngine final : public FailingEngine {
+public:
+    ScriptedEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<std::vector<PendingLetter>> move)
+        : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)), move_(std::move(move))
+    {}
+
+    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<std::vector<PendingLetter>> move)
+    {
+        return AroundEngine<ScriptedEngine>(std::move(options), std::move(move));
+    }
+
+    Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
+    {
+        if (move_->empty())
+            return FailingEngine::Play(game, aiElo);
+        const std::vector<PendingLetter> letters = std::exchange(*move_, {});
+        return FailingEngine::Play(game, letters);
+    }
+
+private:
+    std::shared_ptr<std::vector<PendingLetter>> move_;
+};
+
+/// The texts of the labels inside an item, in the order of the scene.
+std::vector<std::string> TextsIn(const QQuickItem* item)
+{
+    std::vector<std::string> texts;
+    for (const QQuickItem* child : item->findChildren<QQuickItem*>())
+        if (const QVariant text = child->property("text"); text.isValid())
+            texts.push_back(text.toString().toStdString());
+    return texts;
+}
+
+std::string Text(const char* id)
+{
+    return Platform::Texts::Instance().Get(id).toStdString();
+}
 
 /// Plays into a quiet board, then stores the current match changed by `change` and starts the game again on it.
 void RestartOnChangedMatch(GameApplication& game, BoardDriver& driver,
@@ -476,6 +552,160 @@ TEST(Board, TheScoreOfTheWordBeingLaidLeavesItsLastLetterInView)
     }
 }
 
+// "+" takes no press while the board starts, a new match or a restored one, until its match exists.
+TEST(Board, TheNewGameButtonTakesNoTapBeforeTheFirstMatchExists)
+{
+    GameApplication game(Seasoned());
+    for (const bool restored : {false, true}) {
+        if (restored)
+            game.Relaunch();
+        int pressableFrames = 0;
+        game.Expect(
+            [&] {
+                const GameboardController* board = GameboardController::Instance();
+                if (board && !board->HasGame() && (board->CanCreateNewGame() || game.CanPress("NewGameButton")))
+                    ++pressableFrames;
+                return board && board->HasGame();
+            },
+            "the first match");
+        EXPECT_EQ(pressableFrames, 0) << (restored ? "a restored match" : "a new match");
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        EXPECT_TRUE(game.CanPress("NewGameButton"));
+    }
+}
+
+// When the computer opens by passing, the player is told so, and told to lay the first word through the centre.
+TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
+{
+    const auto passes = std::make_shared<int>(1);
+    GameApplication game(PassingEngine::Around({.Prepare =
+                                                    [](TestApplication& app) {
+                                                        MakeSeasonedPlayer(3);
+                                                        // A first match, whose lessons are all done: the computer
+                                                        // opens.
+                                                        app.App().Prefs().SetInt("s_ge", 0);
+                                                    }},
+                                               passes));
+    QQuickItem* popin = nullptr;
+    game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; }, "the your-turn popin");
+    EXPECT_EQ(*passes, 0);
+    ASSERT_TRUE(Board().CurrentGame());
+    EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
+    const std::vector<std::string> texts = TextsIn(popin);
+    const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
+    EXPECT_TRUE(shows("board.aiPassed"));
+    EXPECT_TRUE(shows("popin.youStart"));
+    EXPECT_FALSE(shows("popin.youAnswer"));
+}
+
+// A move of the computer seen once in German: it lays W and E above the player's E and R, making WER down and WEM
+// across, and takes all three. Every taken letter is drawn in the computer's colour once the turn has ended, at any
+// pace of the frames, and even when the centre's cell has lost its letter view: the board then says so in the log and
+// is drawn again from the game.
+TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
+{
+    // The player is to move, with A, R and M to lay down the column of the computer's E and S.
+    static constexpr const char* Saved =
+        "XE+Ey8rWEE6c95+IbF31cgJFAAAAGRQSGA0DHRUMHgYGBgYWCAMUCBMPFQYVEwkJDQ8JBRUGDgMVBBYNEA4bDQoGAgUGFAkTFAIP"
+        "EBYCGgUGBhUGFwoQEQYKwi73yAQAAHAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAJyIsJgBGUwAAQgAqMypUAAAATwAvAAAA"
+        "AAAAVDwvKCZTAAAAAAAmAABCAAAAAAAAJyo1AAABAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACciLCYAAAAAAEIAKjMqNAAA"
+        "AE8ALwAAAAAAAFQ8LygmUwAAAAAAJgAAQgAAAAAAACcqNQAAwiz35gQAAHACAAAABwMFBgMBEQMFAxADCAQACAAB";
+    struct Case {
+        Platform::Seconds Frame;
+        bool LoseTheCentresView = false;
+    };
+    for (const auto [frame, loseTheCentresView] :
+         {Case{TestApplication::FrameDuration}, Case{Platform::Seconds(0.1)}, Case{Platform::Seconds(0.3)},
+          Case{TestApplication::FrameDuration, true}}) {
+        const auto move =
+            std::make_shared<std::vector<PendingLetter>>(std::vector{PendingLetter(5, 2, 0), PendingLetter(4, 2, 6)});
+        GameApplication game(ScriptedEngine::Around({.Locale = "de",
+                                                     .Prepare =
+                                                         [](TestApplication& app) {
+                                                             MakeSeasonedPlayer(3);
+                                                             app.App().Prefs().SetString("GameState", Saved);
+                                                         }},
+                                                    move));
+        game.WaitForView();
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+        const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+        if (loseTheCentresView)
+            board.GetCell(4, 4)->RemoveLetter();
+        const std::size_t errors = game.Log.Errors().size();
+        std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, std::pair<int, int>>> word;
+        for (const auto& [slot, x, y] : {std::tuple{0, 6, 0}, {6, 6, 1}, {3, 6, 2}})
+            word.emplace_back(rack.GetLetter(slot), std::pair{x, y});
+        for (const auto& [letter, cell] : word) {
+            game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(letter->IndexInRack())),
+                      HeadlessApplication::CentreOf(*board.GetCell(cell.first, cell.second)), 6);
+            game.RunFor(0.3s);
+        }
+        game.Click("PlayButton");
+        for (Platform::Seconds spent{}; spent < 30s && (spent < 1s || !BoardDriver::IsAtRest(game)); spent += frame)
+            game.Step(frame);
+        ASSERT_TRUE(move->empty()) << "the computer has laid W and E";
+        ASSERT_TRUE(BoardDriver::IsAtRest(game));
+        ExpectScreenShowsTheGame(game);
+        const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
+        EXPECT_FALSE(drawn.has_value()) << drawn.value_or("") << " with frames of " << frame.count() << " s";
+        EXPECT_EQ(game.Log.Count("The board no longer showed the game"), loseTheCentresView ? 1 : 0);
+        EXPECT_EQ(game.Log.Errors().size(), errors + (loseTheCentresView ? 1 : 0));
+    }
+}
+
+// A letter's score-up lights it in the mover's colour and leaves its owner to the looks, which redraw it: the owner
+// that the tile holds is the one it draws.
+TEST(Board, TheScoreUpOfALetterLeavesItsOwnerAsDrawn)
+{
+    GameApplication game(Seasoned());
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    Runtime::Rack::LetterObject& letter = *game.Get<Runtime::Rack::RackLettersBuilder>("Rack").GetLetter(0);
+    const QQuickItem* picture = nullptr;
+    for (QQuickItem* item : Platform::FindAll<QQuickItem>(&letter))
+        if (item->property("letter").isValid())
+            picture = item;
+    ASSERT_TRUE(picture);
+    ASSERT_TRUE(letter.IsPlayer());
+    letter.PlayScoreUp(false);
+    game.RunFor(0.1s);
+    EXPECT_EQ(letter.IsPlayer(), picture->property("player").toBool());
+}
+
+// The player's rack is dealt while the computer's turn still holds the board: it takes no drag then, and looks so
+// until it takes one.
+TEST(Board, TheRackLooksBlockedWhileItTakesNoDrag)
+{
+    GameApplication game(Seasoned());
+    game.WaitForView();
+    BoardDriver(game, {.Seed = 2}).PlayMatches(0);
+    game.Click("PlayButton");
+    game.RunFor(0.3s);
+    game.Click("PlayButton");
+    const QQuickItem* veil = game.FindItem("RackVeil");
+    ASSERT_TRUE(veil);
+    int blockedFrames = 0;
+    bool triedWhileBlocked = false;
+    game.Expect(
+        [&] {
+            const bool blocked = RaycastManager::Instance()->IsNavigationBlocked() && Board().IsPlayerTurn();
+            EXPECT_EQ(veil->property("shown").toBool(), blocked) << "after " << blockedFrames << " blocked frames";
+            if (blocked && ++blockedFrames == 3) {
+                // A drag then lifts nothing.
+                const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+                game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(0)),
+                          HeadlessApplication::CentreOf(game.Get<Runtime::Rack::BoardLettersBuilder>("Board")), 2);
+                EXPECT_TRUE(rack.GetLetter(0)->IsOnRack());
+                triedWhileBlocked = true;
+            }
+            return BoardDriver::IsAtRest(game);
+        },
+        "the player's turn");
+    EXPECT_TRUE(triedWhileBlocked) << "the rack was dealt while the board took no input";
+    game.RunFor(0.5s);
+    EXPECT_FALSE(veil->isVisible());
+}
+
 // The stand-in of an empty rack slot is no letter: pressing and dragging it lifts nothing and lays nothing.
 TEST(Board, TheMarkOfAnEmptyRackSlotCannotBeDragged)
 {
@@ -542,6 +772,7 @@ TEST(Board, AFailedLoadAtTheStartShowsTheMessageAndTheNextLaunchPlays)
         }});
         game.WaitForView();
         EXPECT_TRUE(game.RunUntil([] { return Board().EngineFailed(); }, 30s)) << file;
+        EXPECT_EQ(TextsIn(game.FindItem("EngineFailed")), std::vector{Text("board.engineFailed")});
         game.Files.Heal();
         game.Relaunch();
         game.WaitForView();
@@ -625,6 +856,8 @@ TEST(Board, AComputerTurnThatFailsIsTriedAgainAndThenStopsTheBoard)
     EXPECT_FALSE(Board().IsWaitingForPlayer());
     EXPECT_FALSE(Board().IsThinking());
     EXPECT_EQ(game.FindItem("HelpText")->property("text").toString(), "") << "nobody is to move";
+    // The words were read: the message tells what failed, and that the match goes on at the next launch.
+    EXPECT_EQ(TextsIn(game.FindItem("EngineFailed")), std::vector{Text("board.turnFailed")});
     EXPECT_FALSE(game.CanPress("NewGameButton"));
     for (const char* control : {"PlayButton", "SuggestButton/Button", "ShuffleButton"})
         EXPECT_FALSE(game.FindItem(control)->property("usable").toBool()) << control;

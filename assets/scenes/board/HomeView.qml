@@ -350,6 +350,27 @@ GameboardController {
         enabled: !root.engineFailed
     }
 
+    // While the player's rack is dealt or the board still moves, it takes no drag: it looks so.
+    Panel {
+        objectName: "RackVeil"
+        x: 36
+        y: 1480
+        width: 1008
+        height: 168
+        radius: 44
+        readonly property bool shown: root.inputBlocked && root.isPlayerTurn && root.hasGame && !root.engineFailed
+
+        color: Theme.background
+        opacity: shown ? 0.55 : 0
+        visible: opacity > 0
+
+        Behavior on opacity  {
+            NumberAnimation {
+                duration: 120
+            }
+        }
+    }
+
     // The score of the move, beside its last letter.
     GridLetterInfosExposer {
         id: tooltip
@@ -393,7 +414,7 @@ GameboardController {
         }
     }
 
-    // The engine could not be made: nothing can be played.
+    // The engine could not be made, or could not play the computer's move: nothing can be played.
     Panel {
         objectName: "EngineFailed"
         visible: root.engineFailed
@@ -406,7 +427,8 @@ GameboardController {
         Label {
             anchors.fill: parent
             anchors.margins: 40
-            textId: "board.engineFailed"
+            objectName: "EngineFailedText"
+            textId: root.turnFailed ? "board.turnFailed" : "board.engineFailed"
             wrapMode: Text.WordWrap
         }
     }

@@ -3,8 +3,9 @@ import Pelko
 import "../kit"
 
 // A ribbon over the top of the board.
-SimplePopins {
-    property alias textId: detail.textId
+YourTurnPopin {
+    title: heading
+    detail: detail
 
     viewInPlayableData: PopIn {
         target: ribbon
@@ -24,6 +25,7 @@ SimplePopins {
         color: Theme.player
 
         Label {
+            id: heading
             x: 40
             y: 26
             width: parent.width - 2 * x

@@ -2,5 +2,4 @@ import Pelko
 
 YourTurn {
     popinId: PopinIdEnum.YourTurnAfterAI
-    textId: "popin.youAnswer"
 }

@@ -2,5 +2,4 @@ import Pelko
 
 YourTurn {
     popinId: PopinIdEnum.YourTurnBeforeAI
-    textId: "popin.youStart"
 }

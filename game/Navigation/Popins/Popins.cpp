@@ -75,6 +75,22 @@ void CelebrationPopin::OnAfterLoad()
     SetText(letterCount_, QString::number(board ? board->StolenLettersCount() : 0));
 }
 
+void YourTurnPopin::OnAfterLoad()
+{
+    SimplePopins::OnAfterLoad();
+    const GameboardController* board = GameboardController::Instance();
+    const Pelko::Engine::IGame* game = board ? board->CurrentGame() : nullptr;
+    bool isEmpty = true;
+    for (int y = 0; game && isEmpty && y < Pelko::Engine::BoardSize; ++y)
+        for (int x = 0; isEmpty && x < Pelko::Engine::BoardSize; ++x)
+            isEmpty = !game->Board().At(x, y);
+    const Pelko::Engine::IPlayedMove* move = game ? game->LastPlayedMove() : nullptr;
+    const bool computerPassed = move && move->PlayerIndex() == Pelko::Engine::PlayerIndex::Two &&
+                                HasFlag(game->GameEvents(), Pelko::Engine::GameEventFlags::Passed);
+    title_->setProperty("textId", computerPassed ? "board.aiPassed" : "popin.yourTurn");
+    detail_->setProperty("textId", isEmpty ? "popin.youStart" : "popin.youAnswer");
+}
+
 void YouStoleLettersPopin::OnAfterLoad()
 {
     SimplePopins::OnAfterLoad();

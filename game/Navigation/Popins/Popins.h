@@ -39,6 +39,19 @@ class CelebrationPopin : public SimplePopins {
     QQuickItem* letterCount_ = nullptr;
 };
 
+/// Tells the player that it is their turn, and what to lay: through the centre on an empty board. After a pass of the
+/// computer, it says so.
+class YourTurnPopin : public SimplePopins {
+    Q_OBJECT
+    Q_PROPERTY(QQuickItem* title MEMBER title_ REQUIRED)
+    Q_PROPERTY(QQuickItem* detail MEMBER detail_ REQUIRED)
+
+    void OnAfterLoad() override;
+
+    QQuickItem* title_ = nullptr;
+    QQuickItem* detail_ = nullptr;
+};
+
 /// Explains the player's first steal, with its numbers.
 class YouStoleLettersPopin : public SimplePopins {
     Q_OBJECT

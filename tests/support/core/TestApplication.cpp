@@ -14,6 +14,11 @@ TestApplication::TestApplication(TestOptions options)
 
 TestApplication::~TestApplication() = default;
 
+void TestApplication::Step()
+{
+    Step(pace_);
+}
+
 void TestApplication::Step(Seconds frameDuration)
 {
     // Real threads need real time: without it, the virtual clock would run out while they work.
@@ -28,13 +33,13 @@ void TestApplication::Step(Seconds frameDuration)
 
 void TestApplication::RunFor(Seconds duration)
 {
-    for (auto frames = std::lround(duration / FrameDuration); frames > 0; --frames)
+    for (auto frames = std::lround(duration / pace_); frames > 0; --frames)
         Step();
 }
 
 bool TestApplication::RunUntil(const std::function<bool()>& condition, Seconds limit)
 {
-    for (Seconds passed{}; !condition(); passed += FrameDuration) {
+    for (Seconds passed{}; !condition(); passed += pace_) {
         if (passed >= limit)
             return false;
         Step();

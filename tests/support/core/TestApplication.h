@@ -38,8 +38,13 @@ public:
     const Platform::Path& DataFolder() const { return folder_.Path(); }
     SteppedThreadPool& Pool() { return *steppedPool_; }
 
-    /// Finishes the pool's work and the requests under way, moves the clock and runs one frame.
-    void Step(Platform::Seconds frameDuration = FrameDuration);
+    /// Finishes the pool's work and the requests under way, moves the clock and runs one frame: by default one of the
+    /// pace below.
+    void Step();
+    void Step(Platform::Seconds frameDuration);
+    /// How long each frame of `Step`, `RunFor` and `RunUntil` lasts: a machine under load draws fewer, longer frames.
+    void SetFramePace(Platform::Seconds frameDuration) { pace_ = frameDuration; }
+    Platform::Seconds FramePace() const { return pace_; }
     void RunFor(Platform::Seconds duration);
 
     /// Runs frames until `condition` holds, and tells whether it did within `limit` of virtual time.
@@ -87,6 +92,7 @@ private:
     Platform::Random seeds_;
     TemporaryFolder folder_;
     SteppedThreadPool* steppedPool_ = nullptr;
+    Platform::Seconds pace_ = FrameDuration;
     std::unique_ptr<Platform::Application> application_;
 };
 

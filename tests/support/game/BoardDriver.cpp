@@ -218,11 +218,20 @@ void BoardDriver::Disturb()
         fileFaultArmed_ = true;
         break;
     case 13: requestsToDrop_ = 1 + random_.Next(3); break;
+    case 14: ChangePace(); break;
     default: break;
     }
     // Whatever follows comes a little later, or at once.
     game_.RunFor(Platform::Seconds(random_.NextDouble() * (random_.Next(4) == 0 ? 3 : 0.5)));
     Watch();
+}
+
+void BoardDriver::ChangePace()
+{
+    const bool slow = game_.FramePace() == TestApplication::FrameDuration;
+    game_.SetFramePace(slow ? Platform::Seconds(0.05 + random_.NextDouble() * 0.3) : TestApplication::FrameDuration);
+    if (std::getenv("PELKO_TRACE"))
+        std::fprintf(stderr, "frames of %.3f s\n", game_.FramePace().count());
 }
 
 bool BoardDriver::IsAtRest(const GameApplication& game)
@@ -303,10 +312,109 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
     return std::nullopt;
 }
 
+namespace {
+
+/// A tile as the scene draws it: its picture's letter and colour, and the centre of the tile.
+struct DrawnTile {
+    std::string Letter;
+    bool Player = false;
+    bool Played = false;
+    QPointF Centre;
+};
+
+std::vector<DrawnTile> DrawnTiles(const GameApplication& game)
+{
+    std::vector<DrawnTile> tiles;
+    QQuickItem* layer = game.FindItem("Letters");
+    if (!layer)
+        return tiles;
+    for (Rack::LetterObject* letter : Platform::FindAll<Rack::LetterObject>(layer)) {
+        if (!letter->isVisible() || letter->opacity() <= 0)
+            continue;
+        // The picture is the item that draws the letter.
+        for (QQuickItem* item : Platform::FindAll<QQuickItem>(letter)) {
+            if (!item->property("letter").isValid() || !item->property("player").isValid())
+                continue;
+            if (item->isVisible() && item->opacity() > 0)
+                tiles.push_back({item->property("letter").toString().toStdString(), item->property("player").toBool(),
+                                 item->property("played").toBool(), Platform::CentreIn(letter, nullptr)});
+            break;
+        }
+    }
+    return tiles;
+}
+
+bool Contains(const QQuickItem& cell, QPointF scenePoint)
+{
+    return cell.contains(cell.mapFromScene(scenePoint));
+}
+
+} // namespace
+
+std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication& game)
+{
+    const GameboardController* controller = GameboardController::Instance();
+    const IGame* current = controller ? controller->CurrentGame() : nullptr;
+    const auto* board = Find<Rack::BoardLettersBuilder>(game, "Board");
+    const auto* rack = Find<Rack::RackLettersBuilder>(game, "Rack");
+    if (!current || !board || !rack)
+        return "there is no game";
+    std::vector<DrawnTile> tiles = DrawnTiles(game);
+    const auto owner = [](bool player) { return player ? "the player" : "the computer"; };
+    // Takes the tiles drawn in one cell; exactly one is expected where the game has a letter.
+    const auto takeIn = [&tiles](const QQuickItem& cell) {
+        std::vector<DrawnTile> in;
+        for (auto tile = tiles.begin(); tile != tiles.end();)
+            if (Contains(cell, tile->Centre)) {
+                in.push_back(*tile);
+                tile = tiles.erase(tile);
+            } else {
+                ++tile;
+            }
+        return in;
+    };
+    for (int y = 0; y < BoardSize; ++y)
+        for (int x = 0; x < BoardSize; ++x) {
+            const std::optional<Cell> cell = current->Board().At(x, y);
+            const std::vector<DrawnTile> drawn = takeIn(*board->GetCell(x, y));
+            if (!cell && drawn.empty())
+                continue;
+            if (!cell || drawn.size() != 1)
+                return Format("cell ({0}, {1}) draws {2} tiles{3}, and the game has {4}", x, y, drawn.size(),
+                              drawn.empty() ? std::string() : " (" + drawn.front().Letter + ")",
+                              cell ? Describe(cell->Letter) : std::string("nothing"));
+            const bool isPlayer = cell->Owner == PlayerIndex::One;
+            if (drawn.front().Letter != Describe(cell->Letter) || drawn.front().Player != isPlayer ||
+                !drawn.front().Played)
+                return Format("cell ({0}, {1}) draws {2} in the colour of {3}{4}, and the game has {5} of {6}", x, y,
+                              drawn.front().Letter, owner(drawn.front().Player),
+                              drawn.front().Played ? "" : " as a rack letter", Describe(cell->Letter), owner(isPlayer));
+        }
+    const IRack::Slots slots = current->Rack().Letters();
+    const bool isPlayerTurn = current->PlayerIndex() == PlayerIndex::One;
+    for (int slot = 0; slot < RackSize; ++slot) {
+        const std::optional<char16_t> expected = slots.at(static_cast<std::size_t>(slot));
+        const std::vector<DrawnTile> drawn = takeIn(*rack->GetContainer(slot));
+        if (drawn.size() != (expected ? 1U : 0U))
+            return Format("rack slot {0} draws {1} tiles, and the game has {2}", slot, drawn.size(),
+                          Describe(expected));
+        if (expected && (drawn.front().Letter != Describe(expected) || drawn.front().Player != isPlayerTurn ||
+                         drawn.front().Played))
+            return Format("rack slot {0} draws {1} in the colour of {2}{3}, and the game has {4} on the turn of {5}",
+                          slot, drawn.front().Letter, owner(drawn.front().Player),
+                          drawn.front().Played ? " as a played letter" : "", Describe(expected), owner(isPlayerTurn));
+    }
+    if (!tiles.empty())
+        return Format("{0} tiles are drawn outside the board and the rack, the first {1}", tiles.size(),
+                      tiles.front().Letter);
+    return std::nullopt;
+}
+
 void BoardDriver::Check()
 {
-    if (const std::optional<std::string> fault = CompareWithGame(game_))
-        throw std::logic_error(Format("After {0} steps with seed {1}: {2}", steps_, options_.Seed, *fault));
+    for (const auto& compare : {CompareWithGame, CompareDrawnWithGame})
+        if (const std::optional<std::string> fault = compare(game_))
+            throw std::logic_error(Format("After {0} steps with seed {1}: {2}", steps_, options_.Seed, *fault));
 }
 
 void BoardDriver::Settle()

@@ -28,6 +28,11 @@ public:
     /// turn. Meaningful while the board waits for the player.
     static std::optional<std::string> CompareWithGame(const GameApplication& game);
 
+    /// What is drawn that differs from the current game, or nothing: every tile that the scene shows, by its picture's
+    /// letter, colour and place, against each cell and rack slot of the game. Meaningful while the board waits for the
+    /// player.
+    static std::optional<std::string> CompareDrawnWithGame(const GameApplication& game);
+
     /// Whether the board waits for the player's move, with nothing moving or open.
     static bool IsAtRest(const GameApplication& game);
 
@@ -57,6 +62,8 @@ private:
     void Settle();
     /// One thing that a restless user or a failing device does, at whatever moment it is.
     void Disturb();
+    /// Now and then the machine is under load, and the frames come slower and longer, or it recovers.
+    void ChangePace();
     /// Leaves a screen other than the board's, where a stray tap may have led.
     void ReturnToBoard();
     /// Throws on a QML warning or an error line that no injected fault explains, and on input that has been blocked
