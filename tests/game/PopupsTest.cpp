@@ -231,6 +231,37 @@ TEST(ResultPopup, AWatchedAdvertisementAddsTheCupsOfTheWinAgainAndOneLeftEarlyAd
     }
 }
 
+// The advertisement tells of its close a little after its card has gone, and the reward comes after that: a tap on
+// "New match" meanwhile, or on where it lies under the new badge that the reward brings, closes nothing.
+TEST(ResultPopup, TakesNoPressFromTheDoubleCupsOfferToTheEndOfItsReward)
+{
+    GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}), Advertising::Local);
+    game.WaitForView();
+    WaitForAdvertising(game, true);
+    game.OpenPopup(Result);
+    game.RunFor(3s);
+    const QPointF newGame = HeadlessApplication::CentreOf(game.Get("Result/NewGameButton"));
+    game.Click("Result/DoubleCupsButton");
+    EXPECT_FALSE(game.CanPress("Result/NewGameButton"));
+    WatchAdvertisement(game, true);
+    EXPECT_FALSE(game.CanPress("Result/NewGameButton"));
+    game.Tap(newGame);
+    game.RunFor(3s);
+    EXPECT_EQ(game.FrontPopup(), Result);
+    EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), 3);
+
+    ASSERT_TRUE(game.IsShown("Result/CollectButton"));
+    EXPECT_FALSE(game.CanPress("Result/NewGameButton"));
+    game.Tap(newGame);
+    game.RunFor(1s);
+    EXPECT_EQ(game.FrontPopup(), Result);
+    game.Click("Result/CollectButton");
+    game.RunFor(1s);
+    EXPECT_TRUE(game.IsShown("Result/DoubledLabel"));
+    game.Click("Result/NewGameButton");
+    game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+}
+
 // A new badge takes no tap while it comes in, and each one that shows is collected by one: after the double cups,
 // where the first tap comes while it fades in, and twice in a row on a ladder whose badges take a win each.
 TEST(ResultPopup, EveryNewBadgeIsCollectedOnceItHasComeIn)

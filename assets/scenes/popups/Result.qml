@@ -350,6 +350,10 @@ ResultPopup {
                 anchors.fill: parent
                 visible: false
 
+                // The card hides what lies under it, and takes the presses meant for it.
+                PointerArea {
+                    anchors.fill: parent
+                }
                 Panel {
                     anchors.fill: parent
                     radius: 64
