@@ -167,6 +167,8 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
         const bool isUnlock = test.Kind == Kind::Unlock || test.Kind == Kind::UnlockLast;
         EXPECT_EQ(game.IsShown("Result/CollectButton"), isUnlock);
         EXPECT_EQ(game.IsShown("Result/NewGameButton"), !isUnlock);
+        // The stars of the win stand above the card, and the card of a new badge covers them.
+        EXPECT_EQ(game.IsShown("Result/Stars"), !isUnlock);
         if (isUnlock) {
             // Before the buttons have come, the card is at its shortest.
             const auto placeOf = [&](const char* item) {
@@ -179,6 +181,7 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
             EXPECT_EQ(TextOf(game, "Result/Cups"), test.Kind == Kind::Unlock ? "0" : "30");
             EXPECT_TRUE(game.IsShown("Result/NewGameButton"));
             EXPECT_EQ(game.IsShown("Result/DoubleCupsButton"), test.Buttons == ButtonStates::Rewarded);
+            EXPECT_TRUE(game.IsShown("Result/Stars"));
         }
         game.Click("Result/NewGameButton");
         game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
