@@ -69,12 +69,16 @@ void ReachPlayersTurn(Testing::GameApplication& game)
     game.RunFor(Seconds(1));
 }
 
-void RestartWithScores(Testing::GameApplication& game, int player, int computer)
+void RestartWithScores(Testing::GameApplication& game, int player, int computer, bool clearBoard)
 {
     using namespace Pelko::Impl::Engine;
     GameState state = GameStateReader::ReadFromBase64(Game::UserDataHelper::GetGameState());
     state.Scores.One.Points = static_cast<std::uint8_t>(player);
     state.Scores.Two.Points = static_cast<std::uint8_t>(computer);
+    if (clearBoard) {
+        state.Board = {};
+        state.LastPlayedMove.reset();
+    }
     Preferences& prefs = game.App().Prefs();
     prefs.SetString("GameState", GameStateWriter::WriteAsBase64(state));
     prefs.Save();
