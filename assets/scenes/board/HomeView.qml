@@ -364,12 +364,14 @@ GameboardController {
             id: gained
             objectName: "GainedBadge"
             readonly property real padding: 18
+            // How far the badge reaches over the last letter.
+            readonly property real overlap: 18
             // What the board leaves beside the last letter, on the side where the badge opens.
-            readonly property real room: tooltip.mirrored ? tooltip.x + 18 - boardFrame.x - 8 : boardFrame.x + boardFrame.width - 8 - tooltip.x - tooltip.width + 18
+            readonly property real room: tooltip.mirrored ? tooltip.x + overlap - boardFrame.x - 8 : boardFrame.x + boardFrame.width - 8 - tooltip.x - tooltip.width + overlap
 
             // Beside the last letter, towards the side of the board where there is room; as wide as its words, and
             // on two lines when one does not fit.
-            x: tooltip.mirrored ? -width + 18 : tooltip.width - 18
+            x: tooltip.mirrored ? -width + overlap : tooltip.width - overlap
             y: -18
             width: Math.max(96, Math.min(Math.ceil(gainedLine.advanceWidth) + 2 + 2 * padding, room))
             height: Math.max(60, gainedText.contentHeight + 12)
