@@ -167,6 +167,8 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
         const bool isUnlock = test.Kind == Kind::Unlock || test.Kind == Kind::UnlockLast;
         EXPECT_EQ(game.IsShown("Result/CollectButton"), isUnlock);
         EXPECT_EQ(game.IsShown("Result/NewGameButton"), !isUnlock);
+        // The stars of the win stand above the card, and the card of a new badge covers them.
+        EXPECT_EQ(game.IsShown("Result/Stars"), !isUnlock);
         if (isUnlock) {
             // Before the buttons have come, the card is at its shortest.
             const auto placeOf = [&](const char* item) {
@@ -179,6 +181,7 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
             EXPECT_EQ(TextOf(game, "Result/Cups"), test.Kind == Kind::Unlock ? "0" : "30");
             EXPECT_TRUE(game.IsShown("Result/NewGameButton"));
             EXPECT_EQ(game.IsShown("Result/DoubleCupsButton"), test.Buttons == ButtonStates::Rewarded);
+            EXPECT_TRUE(game.IsShown("Result/Stars"));
         }
         game.Click("Result/NewGameButton");
         game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
@@ -229,6 +232,37 @@ TEST(ResultPopup, AWatchedAdvertisementAddsTheCupsOfTheWinAgainAndOneLeftEarlyAd
         game.Click("Result/NewGameButton");
         game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
     }
+}
+
+// The advertisement tells of its close a little after its card has gone, and the reward comes after that: a tap on
+// "New match" meanwhile, or on where it lies under the new badge that the reward brings, closes nothing.
+TEST(ResultPopup, TakesNoPressFromTheDoubleCupsOfferToTheEndOfItsReward)
+{
+    GameApplication game(With({.BadgeIndex = 2, .BadgeProgress = 0.2f}), Advertising::Local);
+    game.WaitForView();
+    WaitForAdvertising(game, true);
+    game.OpenPopup(Result);
+    game.RunFor(3s);
+    const QPointF newGame = HeadlessApplication::CentreOf(game.Get("Result/NewGameButton"));
+    game.Click("Result/DoubleCupsButton");
+    EXPECT_FALSE(game.CanPress("Result/NewGameButton"));
+    WatchAdvertisement(game, true);
+    EXPECT_FALSE(game.CanPress("Result/NewGameButton"));
+    game.Tap(newGame);
+    game.RunFor(3s);
+    EXPECT_EQ(game.FrontPopup(), Result);
+    EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), 3);
+
+    ASSERT_TRUE(game.IsShown("Result/CollectButton"));
+    EXPECT_FALSE(game.CanPress("Result/NewGameButton"));
+    game.Tap(newGame);
+    game.RunFor(1s);
+    EXPECT_EQ(game.FrontPopup(), Result);
+    game.Click("Result/CollectButton");
+    game.RunFor(1s);
+    EXPECT_TRUE(game.IsShown("Result/DoubledLabel"));
+    game.Click("Result/NewGameButton");
+    game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
 }
 
 // A new badge takes no tap while it comes in, and each one that shows is collected by one: after the double cups,

@@ -2,7 +2,11 @@
 
 #include "platform/core/Format.h"
 
+#include <QColor>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <optional>
 
 namespace Drive {
 
@@ -18,6 +22,14 @@ struct ShownText {
     QString Text;
     /// Where its glyphs are painted, in scene coordinates.
     QRectF Painted;
+    /// When it is painted: what is painted later lies over it.
+    std::size_t Order;
+};
+
+/// An opaque shape, which hides whatever was painted before it within its rectangle.
+struct Cover {
+    QRectF Rect;
+    std::size_t Order;
 };
 
 double EffectiveOpacity(const QQuickItem* item)
@@ -79,17 +91,45 @@ const QQuickItem* CanvasOf(const QQuickItem* item)
     return nullptr;
 }
 
-void Collect(QQuickItem& item, std::vector<ShownText>& texts)
+/// Where the item hides what lies under it, if it is an opaque shape: its rectangle, less the round corners.
+std::optional<QRectF> CoveredBy(const QQuickItem& item)
+{
+    if (!item.inherits("Platform::Panel") && !item.inherits("QQuickRectangle"))
+        return std::nullopt;
+    if (item.property("color").value<QColor>().alpha() < 255 || EffectiveOpacity(&item) < 0.99)
+        return std::nullopt;
+    // A corner's arc lies within 0.3 of its radius of the straight sides.
+    const double inset = 0.3 * item.property("radius").toDouble();
+    return item.mapRectToScene(item.boundingRect().adjusted(inset, inset, -inset, -inset));
+}
+
+/// Walks the items in the order in which they are painted: the children by their z, those below zero under their
+/// parent.
+void Collect(QQuickItem& item, std::vector<ShownText>& texts, std::vector<Cover>& covers, std::size_t& order)
 {
     if (!item.isVisible() || item.opacity() <= 0.01)
         return;
+    QList<QQuickItem*> children = item.childItems();
+    std::ranges::stable_sort(children, {}, &QQuickItem::z);
+    const auto above = std::ranges::find_if(children, [](const QQuickItem* child) { return child->z() >= 0; });
+    for (auto child = children.begin(); child != above; ++child)
+        Collect(**child, texts, covers, order);
+    ++order;
     if (item.inherits("QQuickText") || item.inherits("QQuickTextInput")) {
         const QString text = item.property("text").toString();
         if (!text.trimmed().isEmpty() && EffectiveOpacity(&item) > 0.05)
-            texts.push_back({&item, text, PaintedRect(item)});
+            texts.push_back({&item, text, PaintedRect(item), order});
     }
-    for (QQuickItem* child : item.childItems())
-        Collect(*child, texts);
+    if (const std::optional<QRectF> rect = CoveredBy(item))
+        covers.push_back({*rect, order});
+    for (auto child = above; child != children.end(); ++child)
+        Collect(**child, texts, covers, order);
+}
+
+bool IsHidden(const ShownText& text, const std::vector<Cover>& covers)
+{
+    return std::ranges::any_of(
+        covers, [&](const Cover& cover) { return cover.Order > text.Order && cover.Rect.contains(text.Painted); });
 }
 
 } // namespace
@@ -97,7 +137,11 @@ void Collect(QQuickItem& item, std::vector<ShownText>& texts)
 std::vector<std::string> FindLayoutFaults(QQuickItem& root)
 {
     std::vector<ShownText> texts;
-    Collect(root, texts);
+    std::vector<Cover> covers;
+    std::size_t order = 0;
+    Collect(root, texts, covers, order);
+    // A text under an opaque card is no more seen than one scrolled away.
+    std::erase_if(texts, [&](const ShownText& text) { return IsHidden(text, covers); });
     const QRectF window(0, 0, root.width(), root.height());
     const auto contains = [](const QRectF& outer, const QRectF& inner) {
         return outer.adjusted(-Slack, -Slack, Slack, Slack).contains(inner);

@@ -90,6 +90,18 @@ void AddPopupStops(TourStops& stops)
                                       ErrorNoAd})
         AddPopupStop(stops, popup);
     AddPopupStop(stops, Result, Seasoned, 3s);
+    // The win unlocks a badge, whose card lies over the result.
+    stops.push_back({"ResultNewBadge",
+                     [](GameApplication& game) {
+                         OnTheBoard(game);
+                         RestartWithScores(game, 25, 19);
+                         game.OpenPopup(Result);
+                         game.RunFor(3s);
+                     },
+                     [](TestApplication& game) {
+                         Seasoned(game);
+                         game.App().Prefs().SetFloat("BadgeProgress", 0.8f);
+                     }});
     AddPopupStop(stops, Help);
     for (int page = 1; page < 6; ++page)
         stops.push_back({"Help" + std::to_string(page), [page](GameApplication& game) {

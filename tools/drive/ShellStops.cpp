@@ -1,6 +1,9 @@
 #include "game/Badges/BadgesList.h"
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
+#include "game/Runtime/GameboardController.h"
+#include "game/Runtime/Rack/BoardLettersBuilder.h"
+#include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/UI/AvatarList.h"
 #include "game/UI/BadgeBehaviour.h"
@@ -63,6 +66,29 @@ void ShowAvatars(GameApplication& game)
     game.Step();
 }
 
+/// The player, one point from the win, lays the suggested word across the centre of an empty board: its badge says
+/// that it wins.
+void LayWinningMove(GameApplication& game)
+{
+    using namespace Game::Runtime::Rack;
+    ReachPlayersTurn(game);
+    RestartWithScores(game, 24, 17, true);
+    GameboardController& board = *GameboardController::Instance();
+    const Pelko::Engine::PendingLetters word = game.Await(board.Service()->Suggest(*board.CurrentGame()));
+    auto& rack = game.Get<RackLettersBuilder>("Rack");
+    auto& cells = game.Get<BoardLettersBuilder>("Board");
+    // A letter dragged across the rack moves the others aside: the letters are followed, not their slots.
+    std::vector<std::pair<QPointer<LetterObject>, Pelko::Engine::PendingLetter>> moves;
+    for (const Pelko::Engine::PendingLetter letter : word)
+        moves.emplace_back(rack.GetLetter(letter.RackIndex()), letter);
+    for (const auto& [view, letter] : moves) {
+        game.Drag(GameApplication::CentreOf(*rack.GetContainer(view->IndexInRack())),
+                  GameApplication::CentreOf(*cells.GetCell(letter.X(), letter.Y())), 6);
+        game.RunFor(0.2s);
+    }
+    game.RunFor(0.5s);
+}
+
 } // namespace
 
 void AddShellStops(TourStops& stops)
@@ -75,6 +101,7 @@ void AddShellStops(TourStops& stops)
                          app.App().Prefs().SetInt("wgc", 999);
                          app.App().Prefs().SetInt("rwc", 88);
                      }});
+    stops.push_back({"HomeWinningMove", LayWinningMove, GameApplication::PastTheTutorials});
     stops.push_back({"Badges", ShowBadges});
     stops.push_back({"Avatars", ShowAvatars});
     stops.push_back({"Options",

@@ -1,6 +1,8 @@
 #include "tools/drive/Tour.h"
 
+#include "engine/Impl/Game/SaveString.h"
 #include "game/DarkMode/DarkModeManager.h"
+#include "game/UserData/UserDataHelper.h"
 #include "platform/core/CommandLine.h"
 #include "tests/support/game/BoardDriver.h"
 #include "tools/drive/LayoutCheck.h"
@@ -65,6 +67,25 @@ void ReachPlayersTurn(Testing::GameApplication& game)
 {
     game.Expect([&] { return Testing::BoardDriver::IsAtRest(game); }, "the player's turn");
     game.RunFor(Seconds(1));
+}
+
+void RestartWithScores(Testing::GameApplication& game, int player, int computer, bool clearBoard)
+{
+    using namespace Pelko::Impl::Engine;
+    GameState state = GameStateReader::ReadFromBase64(Game::UserDataHelper::GetGameState());
+    state.Scores.One.Points = static_cast<std::uint8_t>(player);
+    state.Scores.Two.Points = static_cast<std::uint8_t>(computer);
+    if (clearBoard) {
+        state.Board = {};
+        state.LastPlayedMove.reset();
+    }
+    Preferences& prefs = game.App().Prefs();
+    prefs.SetString("GameState", GameStateWriter::WriteAsBase64(state));
+    prefs.Save();
+    // An orderly exit would save the match on the board over it.
+    game.Relaunch(Testing::Exit::Killed);
+    game.WaitForView();
+    ReachPlayersTurn(game);
 }
 
 int RunTour(const std::vector<std::string>& arguments)

@@ -19,6 +19,10 @@ using TourStops = std::vector<TourStop>;
 /// `GameApplication::PastTheTutorials` as its `Prepare`, no popup of a first match comes before.
 void ReachPlayersTurn(Testing::GameApplication& game);
 
+/// Starts the game again on the match that waits for the player, with these scores and perhaps on an empty board, as
+/// after a vortex, and runs to the player's turn.
+void RestartWithScores(Testing::GameApplication& game, int player, int computer, bool clearBoard = false);
+
 // Each feature adds its pictures.
 void AddShellStops(TourStops& stops);
 void AddTrophyStops(TourStops& stops);

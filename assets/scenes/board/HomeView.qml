@@ -126,6 +126,8 @@ GameboardController {
 
         // The board.
         Panel {
+            id: boardFrame
+            objectName: "BoardFrame"
             x: 36
             y: 376
             width: 1008
@@ -381,24 +383,45 @@ GameboardController {
 
         Panel {
             id: gained
-            // Beside the last letter and clear of its tile, towards the side of the board where there is room.
-            x: tooltip.mirrored ? -width + 2 : tooltip.width - 2
+            objectName: "GainedBadge"
+            readonly property real padding: 18
+            // How far the badge reaches over the last letter's cell: into its margin, clear of the tile.
+            readonly property real overlap: 2
+            // What the board leaves beside the last letter, on the side where the badge opens.
+            readonly property real room: tooltip.mirrored ? tooltip.x + overlap - boardFrame.x - 8 : boardFrame.x + boardFrame.width - 8 - tooltip.x - tooltip.width + overlap
+
+            // Beside the last letter, towards the side of the board where there is room; as wide as its words, and
+            // on two lines when one does not fit.
+            x: tooltip.mirrored ? -width + overlap : tooltip.width - overlap
             y: -18
-            width: 96
-            height: 60
+            width: Math.max(96, Math.min(Math.ceil(gainedLine.advanceWidth) + 2 + 2 * padding, room))
+            height: Math.max(60, gainedText.contentHeight + 12)
             radius: 30
             color: tooltip.victory ? Theme.star : Theme.confirm
             Label {
+                id: gainedText
+                objectName: "GainedText"
                 anchors.fill: parent
-                anchors.margins: 6
+                anchors.leftMargin: gained.padding
+                anchors.rightMargin: gained.padding
                 text: tooltip.victory ? Texts.get("board.victory") : tooltip.gainedText
                 size: 38
+                lineHeight: 0.9
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
                 color: Theme.accentText
+            }
+            TextMetrics {
+                id: gainedLine
+                font: gainedText.font
+                text: gainedText.text
             }
         }
         Panel {
-            x: tooltip.mirrored ? -width + 2 : tooltip.width - 2
-            y: tooltip.height - height + 18
+            objectName: "TakenBadge"
+            // On the same side as the badge above it, and clear of it.
+            x: tooltip.mirrored ? gained.x + gained.width - width : gained.x
+            y: Math.max(tooltip.height - height + 18, gained.y + gained.height + 4)
             width: 80
             height: 52
             radius: 26

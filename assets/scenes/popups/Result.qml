@@ -294,11 +294,14 @@ ResultPopup {
         overlay: [
             Row {
                 id: crown
+                objectName: "Stars"
                 property real grown: 0
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: -110
                 spacing: -20
                 visible: grown > 0
+                // They stand above the card, and a new badge's card covers them, as one popup covers another.
+                opacity: 1 - unlock.shown
 
                 Repeater {
                     model: [0.75, 1, 0.75]
@@ -322,6 +325,7 @@ ResultPopup {
                 radius: 75
                 color: Theme.star
                 visible: false
+                opacity: 1 - unlock.shown
 
                 Art {
                     anchors.centerIn: parent
@@ -347,9 +351,15 @@ ResultPopup {
             },
             Item {
                 id: unlock
+                // How far the card has come in, 0 to 1.
+                readonly property real shown: visible ? opacity : 0
                 anchors.fill: parent
                 visible: false
 
+                // The card hides what lies under it, and takes the presses meant for it.
+                PointerArea {
+                    anchors.fill: parent
+                }
                 Panel {
                     anchors.fill: parent
                     radius: 64

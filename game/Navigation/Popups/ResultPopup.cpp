@@ -161,6 +161,11 @@ void ResultPopup::OnRewardedButton()
 
 Task<> ResultPopup::SeeRewardedToDoubleCups()
 {
+    // The advertisement tells of its close a little after its card has gone: until its reward has come in, nothing
+    // takes a press, so that no tap closes the popup and the reward with it.
+    const bool wasEnabled = isEnabled();
+    setEnabled(false);
+    const ScopeExit enable([this, wasEnabled] { setEnabled(wasEnabled); });
     if (co_await RewardedOffer::Watch(std::string(DoubleCupsKey))) {
         co_await DoubleCups();
         co_return;
@@ -174,10 +179,6 @@ Task<> ResultPopup::DoubleCups()
     // The stored position holds the first win already, and receives the cups of another.
     kind_ = SetupBadgeGaugeAndCommitProgress(true);
     buttonState_ = ButtonStates::RewardedText;
-    // As while the popup opens, nothing takes a press until what comes in has come.
-    const bool wasEnabled = isEnabled();
-    setEnabled(false);
-    const ScopeExit enable([this, wasEnabled] { setEnabled(wasEnabled); });
     co_await gaugeProgress_->PlayThenWhenPausedAsync();
     if (kind_ == Kind::Unlock || kind_ == Kind::UnlockLast)
         co_await PlayUnlockBadgeIn({});

@@ -1,5 +1,7 @@
 #include "tests/support/game/BoardDriver.h"
 
+#include "game/Ads/AdsManager.h"
+#include "game/Badges/BadgesList.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
@@ -7,6 +9,7 @@
 #include "game/Runtime/Rack/LetterDragHandler.h"
 #include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/ScoreAnimator.h"
+#include "game/UserData/BadgesDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Button.h"
@@ -201,6 +204,8 @@ void BoardDriver::Disturb()
             fileFaultArmed_ = false;
             excusedUntil_ = game_.Clock.UtcNow() + 20s;
         }
+        // An advertisement that the relaunch ends pays nothing.
+        doubledCups_.reset();
         game_.Relaunch(choice == 10 ? Exit::Killed : Exit::Orderly);
         game_.Resize(windowSize_);
         game_.WaitForView();
@@ -448,7 +453,7 @@ void BoardDriver::AnswerPopup()
     };
     if (!game_.RunUntil([&] { return isAnswerable() || game_.FrontPopup() != popup; }, 120s))
         game_.WaitForPopup(popup);
-    if (!isAnswerable())
+    if (!isAnswerable() || TakeDoubleCups())
         return;
     QQuickItem* item = game_.FindItem(name);
     std::vector<Platform::Button*> buttons;
@@ -475,15 +480,75 @@ void BoardDriver::AnswerAdvertisement()
 {
     QQuickItem* ad = ShownAdvertisement(game_);
     // A rewarded one pays only once its countdown has ended.
-    if (ad->objectName() == "AdRewarded")
+    const bool isRewarded = ad->objectName() == "AdRewarded";
+    if (isRewarded)
         game_.Expect([ad] { return ad->property("earned").toBool(); }, "the reward of an advertisement", 60s);
     const QString button =
         ad->objectName() == "AdConsent" ? "AdConsent/AcceptButton" : ad->objectName() + "/CloseButton";
     game_.Click(button);
-    if (options_.Chaos && random_.Next(2) == 0)
-        TapWhileAdvertisementCloses();
+    if (options_.Chaos && random_.Next(2) == 0) {
+        if (game_.FrontPopup() != PopupEntityId::None)
+            TapPopupWhileAdvertisementCloses();
+        else
+            TapWhileAdvertisementCloses();
+    }
     // What the advertisement paid for starts a little after it has gone.
     game_.RunFor(1.5s);
+    if (isRewarded)
+        CheckDoubleCups();
+}
+
+bool BoardDriver::TakeDoubleCups()
+{
+    const AdsManager* ads = AdsManager::Instance();
+    if (game_.FrontPopup() != PopupEntityId::Result || !game_.CanPress("Result/DoubleCupsButton") || !ads ||
+        !ads->IsRewardedAdAvailable() || random_.Next(2) == 0)
+        return false;
+    // The cups of one more win, from where the win has left the ladder.
+    const BadgesList& ladder = BadgesList::Instance();
+    const BadgesStatus next = ladder.Progress(ladder.Status());
+    doubledCups_ = {next.Complete ? next.NextBadge.Index : next.CurrentBadge.Index, next.Progress};
+    if (std::getenv("PELKO_TRACE"))
+        std::fprintf(stderr, "double cups\n");
+    game_.Click("Result/DoubleCupsButton");
+    game_.RunFor(0.5s);
+    return true;
+}
+
+void BoardDriver::TapPopupWhileAdvertisementCloses()
+{
+    std::vector<QPointF> buttons;
+    if (QQuickItem* popup = game_.FindItem(QString::fromStdString(ToString(game_.FrontPopup()))))
+        for (const Platform::Button* button : Platform::FindAll<Platform::Button>(popup))
+            if (button->isVisible())
+                buttons.push_back(HeadlessApplication::CentreOf(*button));
+    const Platform::UtcTime end = game_.Clock.UtcNow() + 450ms;
+    while (game_.Clock.UtcNow() < end) {
+        const bool anywhere = buttons.empty() || random_.Next(4) == 0;
+        const QPointF at =
+            anywhere ? QPointF(random_.NextDouble() * windowSize_.width(), random_.NextDouble() * windowSize_.height())
+                     : buttons.at(static_cast<std::size_t>(random_.Next(static_cast<int>(buttons.size()))));
+        if (std::getenv("PELKO_TRACE"))
+            std::fprintf(stderr, "tap in %s as the advertisement closes: %s\n", ToString(game_.FrontPopup()).c_str(),
+                         anywhere ? "anywhere" : "a button");
+        game_.Tap(at);
+        game_.RunFor(Platform::Seconds(random_.NextDouble() * 0.15));
+    }
+    burstUntil_ = game_.Clock.UtcNow() + 10s;
+    Watch();
+}
+
+void BoardDriver::CheckDoubleCups()
+{
+    // The advertisement has been watched to its reward.
+    const std::optional<std::pair<int, float>> expected = std::exchange(doubledCups_, std::nullopt);
+    if (!expected)
+        return;
+    const int index = BadgesDataHelper::GetBadgeIndex();
+    const float progress = BadgesDataHelper::GetBadgeProgress();
+    if (index != expected->first || std::abs(progress - expected->second) > 1e-4f)
+        Fail(Format("the double cups were paid for and the ladder stands at badge {0} and {1:F2}, not {2} and {3:F2}",
+                    index, progress, expected->first, expected->second));
 }
 
 void BoardDriver::TapWhileAdvertisementCloses()
@@ -558,6 +623,7 @@ void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
             // A failed read of the words shows a plain message, and the player starts the game again.
             if (!options_.Chaos || game_.Clock.UtcNow() > excusedUntil_)
                 Fail("the engine could not be made");
+            doubledCups_.reset();
             game_.Relaunch(Exit::Orderly);
             game_.Resize(windowSize_);
             game_.WaitForView();

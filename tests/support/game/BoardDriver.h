@@ -76,6 +76,14 @@ private:
     /// Taps on in the half second after an advertisement has gone, before it reports its close: on Play twice, to
     /// arm a pass and confirm it, on the other controls of the turn, or anywhere.
     void TapWhileAdvertisementCloses();
+    /// Sometimes takes the result popup's offer to double the cups of a win, and remembers where the ladder must
+    /// then stand; tells whether it took it.
+    bool TakeDoubleCups();
+    /// Taps on in the half second after an advertisement has gone, before it reports its close: on the buttons of
+    /// the popup that offered it, shown or covered, or anywhere.
+    void TapPopupWhileAdvertisementCloses();
+    /// Throws when the double cups that an advertisement paid for were not given.
+    void CheckDoubleCups();
     /// A help button, when it takes a tap; tells whether it did.
     bool TapHelp(const char* button);
     void DragLetter(int slot, int x, int y);
@@ -90,6 +98,8 @@ private:
     int steps_ = 0;
     HelpCounts helps_;
     Game::PopupEntityId lastPopup_ = Game::PopupEntityId::None;
+    /// The badge and the progress that the double cups being watched will give.
+    std::optional<std::pair<int, float>> doubledCups_;
     int popupRepeats_ = 0;
 
     // What `Watch` knows: the error lines already judged, until when errors are excused by a fault that struck or by a
