@@ -3,6 +3,7 @@
 #include "platform/core/Bytes.h"
 #include "platform/core/Exceptions.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,6 +14,10 @@ using Path = std::filesystem::path;
 
 enum class FileAccess { Default, OwnerOnly };
 
+/// Far above any file of the game (the largest, a packaged lexicon, has 4 MB) and any file that its tools read (a
+/// glossary of 26 MB), and far below what would strain the memory of a phone.
+inline constexpr std::uint64_t LargestFile = std::uint64_t{64} << 20;
+
 /// Every file operation of the game, so that a test can fail any one of them. Any thread may call it.
 /// A failure is an `IoException`.
 class IFileSystem {
@@ -21,7 +26,9 @@ public:
 
     virtual bool Exists(const Path& path) = 0;
 
-    /// Throws `FileNotFoundException` if the folder exists and the file does not.
+    /// Throws `FileNotFoundException` if the folder exists and the file does not. Anything but a plain file of at most
+    /// `LargestFile` bytes, a pipe, a device or a folder, is a `FormatException`, as damaged data is: it is not waited
+    /// on.
     virtual Bytes Read(const Path& path) = 0;
 
     /// Writes a new file through to the disk. An interruption leaves a part of it: stored data uses `Replace`.
@@ -29,6 +36,9 @@ public:
 
     /// Replaces `to` in one step.
     virtual void Rename(const Path& from, const Path& to) = 0;
+
+    /// Moves `from`, a file or not, to `to` if nothing is there; tells whether it did.
+    virtual bool RenameIfFree(const Path& from, const Path& to) = 0;
 
     /// Gives the file `from` the second name `to`, which must be free.
     virtual void Link(const Path& from, const Path& to) = 0;
@@ -49,6 +59,12 @@ public:
     /// Replaces the file atomically: whenever the process stops, it has its old content or the new.
     /// One writer at a time for a path; its folder must exist.
     void Replace(const Path& path, ByteView bytes, FileAccess access = FileAccess::Default);
+
+    /// Moves what cannot be used out of the way, under the first free one of the names "<path><suffix>",
+    /// "<path><suffix>.2" and so on, so that no copy set aside earlier is lost; gives that name. Throws `IoException`
+    /// if it cannot, also when all of the `SetAsideNames` are taken.
+    Path SetAside(const Path& path, std::string_view suffix);
+    static constexpr int SetAsideNames = 100;
 };
 
 /// The name under which the next content of `path` is written.
@@ -65,6 +81,7 @@ public:
     Bytes Read(const Path& path) override;
     void Write(const Path& path, ByteView bytes, FileAccess access) override;
     void Rename(const Path& from, const Path& to) override;
+    bool RenameIfFree(const Path& from, const Path& to) override;
     void Link(const Path& from, const Path& to) override;
     void Remove(const Path& path) override;
     void CreateFolders(const Path& path) override;

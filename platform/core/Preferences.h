@@ -14,8 +14,8 @@ namespace Platform {
 /// the default. No member throws for the disk's sake: a failure is logged, and the next `Save` tries again.
 class Preferences {
 public:
-    /// Loads the file. One that cannot be used is set aside as "preferences.json.damaged", and the content of the
-    /// save before it, "preferences.json.bak", is used.
+    /// Loads the file. One that cannot be used is set aside as "preferences.json.damaged" (or ".damaged.2" and so on,
+    /// beside earlier copies), and the content of the save before it, "preferences.json.bak", is used.
     Preferences(IFileSystem& files, const Path& folder);
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
@@ -51,6 +51,7 @@ private:
 
     Bytes ReadRetrying(const Path& path);
     bool TryLoad(const Path& path);
+    void SetAside(const Path& path, std::string_view suffix, std::string_view problem, const std::exception& error);
     std::string Serialize() const;
     void KeepBackup();
 

@@ -1,11 +1,15 @@
 #include "tests/support/core/TestApplication.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform {
 namespace {
 
 using namespace Testing;
+namespace fs = std::filesystem;
 
 void SaveGeneration(int generation)
 {
@@ -63,7 +67,68 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheSaveBeforeItIsUsed)
         EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged"), damage);
         app.Relaunch(Exit::Killed);
         EXPECT_EQ(Prefs().GetInt("first"), 1);
+
+        // A second damage keeps the first one's copy.
+        SaveGeneration(3);
+        app.Close();
+        app.Files.Replace(app.DataFolder() / "preferences.json", AsBytes("second"));
+        app.Launch();
+        EXPECT_EQ(Prefs().GetInt("first"), 1);
+        EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged"), damage);
+        EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged.2"), "second");
     }
+}
+
+// None of them may block the launch, cost it the machine's memory, or stand in the way of the saves.
+TEST(Preferences, WhatIsNotAPlainFileOfASaneSizeIsSetAsideAsDamaged)
+{
+    const std::map<std::string, std::function<void(const Path&)>> kinds{
+        {"pipe", [](const Path& path) { mkfifo(path.c_str(), 0600); }},
+        {"device", [](const Path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"folder", [](const Path& path) { fs::create_directories(path / "inside"); }},
+        {"huge", [](const Path& path) {
+             const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+             EXPECT_EQ(ftruncate(file, off_t{2} << 30), 0);
+             close(file);
+         }}};
+    for (const auto& [kind, make] : kinds) {
+        TestApplication app;
+        const Path path = app.DataFolder() / "preferences.json";
+        SaveGeneration(1);
+        SaveGeneration(2);
+        app.Close();
+        fs::remove(path);
+        make(path);
+        app.Launch();
+
+        EXPECT_EQ(Prefs().GetInt("first"), 1) << kind;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Path(path) += ".damaged"))) << kind;
+        EXPECT_EQ(app.Log.Errors().size(), 1U) << kind;
+        SaveGeneration(3);
+        app.Relaunch(Exit::Killed);
+        EXPECT_EQ(Prefs().GetInt("first"), 3) << kind;
+    }
+}
+
+// Each launch read the backup again, and lost the progress of the run before it.
+TEST(Preferences, ACopySetAsideEarlierNeverBlocksTheSaves)
+{
+    TestApplication app;
+    SaveGeneration(1);
+    SaveGeneration(2);
+    app.Close();
+    fs::remove(app.DataFolder() / "preferences.json");
+    fs::create_directory(app.DataFolder() / "preferences.json");
+    for (const char* taken : {"preferences.json.unread", "preferences.json.damaged"})
+        app.Files.Replace(app.DataFolder() / taken, AsBytes("earlier"));
+    app.Launch();
+
+    EXPECT_EQ(Prefs().GetInt("first"), 1);
+    SaveGeneration(3);
+    app.Relaunch(Exit::Killed);
+    EXPECT_EQ(Prefs().GetInt("first"), 3);
+    EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.unread"), "earlier");
+    EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged"), "earlier");
 }
 
 // A read that fails once is no damage: the latest save is used. One that keeps failing keeps the file aside.
