@@ -110,25 +110,32 @@ TEST(Preferences, WhatIsNotAPlainFileOfASaneSizeIsSetAsideAsDamaged)
     }
 }
 
-// Each launch read the backup again, and lost the progress of the run before it.
+// Each launch read the backup again, and lost the progress of the run before it. When every name for a copy is taken,
+// what is in the way goes.
 TEST(Preferences, ACopySetAsideEarlierNeverBlocksTheSaves)
 {
-    TestApplication app;
-    SaveGeneration(1);
-    SaveGeneration(2);
-    app.Close();
-    fs::remove(app.DataFolder() / "preferences.json");
-    fs::create_directory(app.DataFolder() / "preferences.json");
-    for (const char* taken : {"preferences.json.unread", "preferences.json.damaged"})
-        app.Files.Replace(app.DataFolder() / taken, AsBytes("earlier"));
-    app.Launch();
+    for (const int copies : {1, IFileSystem::SetAsideNames}) {
+        TestApplication app;
+        SaveGeneration(1);
+        SaveGeneration(2);
+        app.Close();
+        const Path path = app.DataFolder() / "preferences.json";
+        fs::remove(path);
+        fs::create_directories(path / "inside");
+        std::vector<Path> earlier{Path(path) += ".unread"};
+        for (int copy = 1; copy <= copies; ++copy)
+            earlier.push_back(Path(path) += copy == 1 ? ".damaged" : Format(".damaged.{0}", copy));
+        for (const Path& taken : earlier)
+            app.Files.Replace(taken, AsBytes("earlier"));
+        app.Launch();
 
-    EXPECT_EQ(Prefs().GetInt("first"), 1);
-    SaveGeneration(3);
-    app.Relaunch(Exit::Killed);
-    EXPECT_EQ(Prefs().GetInt("first"), 3);
-    EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.unread"), "earlier");
-    EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged"), "earlier");
+        EXPECT_EQ(Prefs().GetInt("first"), 1) << copies;
+        SaveGeneration(3);
+        app.Relaunch(Exit::Killed);
+        EXPECT_EQ(Prefs().GetInt("first"), 3) << copies;
+        for (const Path& taken : earlier)
+            EXPECT_EQ(app.Files.ReadText(taken), "earlier") << taken;
+    }
 }
 
 // A read that fails once is no damage: the latest save is used. One that keeps failing keeps the file aside.
