@@ -95,8 +95,8 @@ Bytes DiskFileSystem::Read(const Path& path)
         Check(LastError(), "read", path);
     if (!S_ISREG(status.st_mode))
         refuse("it is not a plain file");
-    const auto largest = static_cast<std::size_t>(LargestFile);
-    if (static_cast<std::uint64_t>(status.st_size) > LargestFile)
+    const auto largest = static_cast<std::size_t>(largestFile_);
+    if (static_cast<std::uint64_t>(status.st_size) > largestFile_)
         refuse(Format("it has more than {0} bytes", largest));
     const int flags = fcntl(file, F_GETFL);
     if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0)
@@ -123,8 +123,11 @@ Bytes DiskFileSystem::Read(const Path& path)
 
 void DiskFileSystem::Write(const Path& path, ByteView bytes, FileAccess access)
 {
-    // A leftover of the same name would keep its access rights.
-    unlink(path.c_str());
+    // A leftover of the same name would keep its access rights, and a folder would fail every write.
+    if (unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) {
+        Log::Warning("'{0}' is not a file and is removed, as the content of a save is written there", path.string());
+        DiskFileSystem::Remove(path);
+    }
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file < 0)

@@ -14,9 +14,10 @@ using Path = std::filesystem::path;
 
 enum class FileAccess { Default, OwnerOnly };
 
-/// Far above any file of the game (the largest, a packaged lexicon, has 4 MB) and any file that its tools read (a
-/// glossary of 26 MB), and far below what would strain the memory of a phone.
-inline constexpr std::uint64_t LargestFile = std::uint64_t{64} << 20;
+/// Four times the largest file of the game, a packaged lexicon of 4 MB, and low enough that what a file at the name of
+/// one of ours costs to read and parse stays within the memory of a phone. The tools that read larger sources set a
+/// bound of their own.
+inline constexpr std::uint64_t LargestFile = std::uint64_t{16} << 20;
 
 /// Every file operation of the game, so that a test can fail any one of them. Any thread may call it.
 /// A failure is an `IoException`.
@@ -26,12 +27,14 @@ public:
 
     virtual bool Exists(const Path& path) = 0;
 
-    /// Throws `FileNotFoundException` if the folder exists and the file does not. Anything but a plain file of at most
-    /// `LargestFile` bytes, a pipe, a device or a folder, is a `FormatException`, as damaged data is: it is not waited
-    /// on.
+    /// Throws `FileNotFoundException` if the folder exists and the file does not. Anything but a plain file within the
+    /// bound of the file system (`LargestFile` for the game), a pipe, a device or a folder, is a `FormatException`, as
+    /// damaged data is: it is not waited on.
     virtual Bytes Read(const Path& path) = 0;
 
     /// Writes a new file through to the disk. An interruption leaves a part of it: stored data uses `Replace`.
+    /// Whatever stands at `path` goes first, a folder with all in it too (a link, never what it points to): only the
+    /// game's own temporary names are written so.
     virtual void Write(const Path& path, ByteView bytes, FileAccess access) = 0;
 
     /// Replaces `to` in one step.
@@ -75,7 +78,10 @@ public:
     /// Tests skip the wait for the disk, which only matters when the power fails.
     enum class Durability { Synced, Unsynced };
 
-    explicit DiskFileSystem(Durability durability = Durability::Synced) : durability_(durability) {}
+    /// Reads files of at most `largestFile` bytes.
+    explicit DiskFileSystem(Durability durability = Durability::Synced, std::uint64_t largestFile = LargestFile)
+        : durability_(durability), largestFile_(largestFile)
+    {}
 
     bool Exists(const Path& path) override;
     Bytes Read(const Path& path) override;
@@ -90,6 +96,7 @@ public:
 
 private:
     Durability durability_;
+    std::uint64_t largestFile_;
 };
 
 /// The read-only data that comes with the program: "../share/pelko" from the running executable.

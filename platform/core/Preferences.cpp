@@ -1,5 +1,6 @@
 #include "platform/core/Preferences.h"
 
+#include "platform/core/JsonNesting.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -77,7 +78,11 @@ Bytes Preferences::ReadRetrying(const Path& path)
 bool Preferences::TryLoad(const Path& path)
 {
     try {
-        const auto document = nlohmann::json::parse(ReadRetrying(path), nullptr, false);
+        const Bytes bytes = ReadRetrying(path);
+        // One flat object: an array or object in it is damage, refused before it costs its depth to parse.
+        if (!NestsAtMost(AsText(bytes), 1))
+            throw FormatException("It nests arrays or objects.");
+        const auto document = nlohmann::json::parse(bytes, nullptr, false);
         if (!document.is_object())
             throw FormatException("It is not a JSON object.");
 

@@ -44,6 +44,16 @@ TEST_F(DiskFileSystemTest, ReadsOnlyPlainFilesOfABoundedSize)
     EXPECT_EQ(Files.Read(At("largest")).size(), LargestFile);
 }
 
+// The game's largest file, a lexicon, has 4 MB; a tool that reads larger sources sets a bound of its own.
+TEST_F(DiskFileSystemTest, BoundsWhatAFileCanCostTheGame)
+{
+    WriteSparse("source", std::uint64_t{32} << 20);
+    EXPECT_THROW(Files.Read(At("source")), FormatException);
+
+    DiskFileSystem tool(DiskFileSystem::Durability::Unsynced, std::uint64_t{64} << 20);
+    EXPECT_EQ(tool.Read(At("source")).size(), std::uint64_t{32} << 20);
+}
+
 TEST_F(DiskFileSystemTest, ReadsLinkedFilesAndFilesThatReportNoSize)
 {
     EXPECT_THAT(AsText(Files.Read("/proc/self/status")), HasSubstr("SigCgt:"));

@@ -53,9 +53,12 @@ TEST(Preferences, AStopAtAnyOperationOfASaveLeavesTheOldContentOrTheNew)
     }
 }
 
+// The file is one flat object: what nests in it is damage, refused before it is parsed, which would cost many times
+// its length.
 TEST(Preferences, ADamagedFileIsSetAsideAndTheSaveBeforeItIsUsed)
 {
-    for (const char* damage : {"", "{\"first\": 2", "[]"}) {
+    for (const std::string& damage : {std::string(), std::string("{\"first\": 2"), std::string("[]"),
+                                      std::string(R"({"first": 2, "x": [3]})"), std::string(1 << 20, '[')}) {
         TestApplication app;
         SaveGeneration(1);
         SaveGeneration(2);
@@ -63,8 +66,9 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheSaveBeforeItIsUsed)
         app.Files.Replace(app.DataFolder() / "preferences.json", AsBytes(damage));
         app.Launch();
 
-        EXPECT_EQ(Prefs().GetInt("first"), 1);
+        EXPECT_EQ(Prefs().GetInt("first"), 1) << damage.substr(0, 30);
         EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged"), damage);
+        EXPECT_EQ(app.Log.Errors().size(), 1U) << damage.substr(0, 30);
         app.Relaunch(Exit::Killed);
         EXPECT_EQ(Prefs().GetInt("first"), 1);
 
@@ -135,6 +139,34 @@ TEST(Preferences, ACopySetAsideEarlierNeverBlocksTheSaves)
         EXPECT_EQ(Prefs().GetInt("first"), 3) << copies;
         for (const Path& taken : earlier)
             EXPECT_EQ(app.Files.ReadText(taken), "earlier") << taken;
+    }
+}
+
+// The name is the game's own: whatever stands there goes, and never what a link there or in it points to. A folder
+// there failed every save, and each run's progress was lost.
+TEST(Preferences, WhatStandsAtTheTemporaryNameNeverBlocksTheSaves)
+{
+    const std::map<std::string, std::function<void(const Path&, const Path&)>> kinds{
+        {"folder",
+         [](const Path& path, const Path& outside) {
+             fs::create_directories(path / "inside");
+             fs::create_symlink(outside, path / "inside" / "link");
+         }},
+        {"link", [](const Path& path, const Path& outside) { fs::create_symlink(outside, path); }},
+        {"pipe", [](const Path& path, const Path&) { mkfifo(path.c_str(), 0600); }}};
+    for (const auto& [kind, make] : kinds) {
+        TestApplication app;
+        SaveGeneration(1);
+        const Path outside = app.DataFolder() / "outside";
+        app.Files.Replace(outside, AsBytes("kept"));
+        make(app.DataFolder() / "preferences.json.tmp", outside);
+        SaveGeneration(2);
+        SaveGeneration(3);
+        app.Relaunch(Exit::Killed);
+
+        EXPECT_EQ(Prefs().GetInt("first"), 3) << kind;
+        EXPECT_EQ(app.Files.ReadText(outside), "kept") << kind;
+        EXPECT_TRUE(app.Log.Errors().empty()) << kind;
     }
 }
 
