@@ -1,5 +1,6 @@
 #include "platform/core/Preferences.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/JsonNesting.h"
 #include "platform/core/Log.h"
 
@@ -79,6 +80,8 @@ bool Preferences::TryLoad(const Path& path)
 {
     try {
         const Bytes bytes = ReadRetrying(path);
+        if (bytes.size() > LargestFile)
+            throw FormatException(Format("It has more than {0} bytes.", LargestFile));
         // One flat object: an array or object in it is damage, refused before it costs its depth to parse.
         if (!NestsAtMost(AsText(bytes), 1))
             throw FormatException("It nests arrays or objects.");

@@ -53,12 +53,13 @@ TEST(Preferences, AStopAtAnyOperationOfASaveLeavesTheOldContentOrTheNew)
     }
 }
 
-// The file is one flat object: what nests in it is damage, refused before it is parsed, which would cost many times
-// its length.
+// The file is one flat object of the game's few keys: what nests in it, or a flat one far larger than the game
+// writes, is damage, refused before it is parsed, which would cost many times its length.
 TEST(Preferences, ADamagedFileIsSetAsideAndTheSaveBeforeItIsUsed)
 {
-    for (const std::string& damage : {std::string(), std::string("{\"first\": 2"), std::string("[]"),
-                                      std::string(R"({"first": 2, "x": [3]})"), std::string(1 << 20, '[')}) {
+    for (const std::string& damage :
+         {std::string(), std::string("{\"first\": 2"), std::string("[]"), std::string(R"({"first": 2, "x": [3]})"),
+          std::string(1 << 20, '['), R"({"first": 2, "x": ")" + std::string(1 << 20, 'x') + "\"}"}) {
         TestApplication app;
         SaveGeneration(1);
         SaveGeneration(2);
