@@ -124,7 +124,7 @@ Bytes DiskFileSystem::Read(const Path& path)
 void DiskFileSystem::Write(const Path& path, ByteView bytes, FileAccess access)
 {
     // A leftover of the same name would keep its access rights, and a folder would fail every write.
-    if (unlink(path.c_str()) != 0 && (errno == EISDIR || errno == EPERM)) {
+    if (unlink(path.c_str()) != 0 && errno == EISDIR) {
         Log::Warning("'{0}' is not a file and is removed, as the content of a save is written there", path.string());
         DiskFileSystem::Remove(path);
     }
