@@ -27,8 +27,9 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, Values& va
     }
 }
 
-/// The packaged settings nest three deep; a deeper text can hold no setting, and costs its depth to parse.
-constexpr int SettingsDepth = 3;
+/// The packaged settings nest three deep. A user's file may hold more than the game knows, so only a depth that no
+/// settings file comes near is refused: it would cost its depth to parse.
+constexpr int SettingsDepth = 16;
 
 Values Parse(std::string_view text)
 {

@@ -104,8 +104,11 @@ TEST(Settings, RefusesWhatCannotBeUsedAndThenChangesNothing)
         EXPECT_THROW(app.Settings.Overlay(text), FormatException) << value;
         EXPECT_EQ(app.Settings.GetString("analyticsUrl"), "");
     }
-    // Deeper than the settings go, even under a name that is not one of them.
-    EXPECT_THROW(app.Settings.Overlay(R"({"analyticsUrl": "https://a.example", "unknown": {"a": {"b": {}}}})"),
+    // Far deeper than settings go, even under a name that is not one of them; a name the game does not know, as deep
+    // as ours, is left alone.
+    EXPECT_NO_THROW(app.Settings.Overlay(R"({"unknown": {"a": {"b": {}}}})"));
+    EXPECT_THROW(app.Settings.Overlay(R"({"analyticsUrl": "https://a.example", "unknown": )" +
+                                      std::string(1 << 20, '[') + std::string(1 << 20, ']') + "}"),
                  FormatException);
     EXPECT_EQ(app.Settings.GetString("analyticsUrl"), "");
 }
