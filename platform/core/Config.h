@@ -2,10 +2,14 @@
 
 #include "platform/core/Application.h"
 #include "platform/core/Format.h"
+#include "platform/core/JsonNesting.h"
 
 #include <nlohmann/json.hpp>
 
 namespace Platform {
+
+/// The packaged configs nest five deep at most; a deeper one costs its depth to parse, and is refused first.
+inline constexpr int ConfigDepth = 5;
 
 /// Reads the packaged "config/<name>.json" into a `T` through its `from_json`, which also checks the values.
 /// Any fault is a `FormatException` that names the file.
@@ -14,7 +18,10 @@ T LoadConfig(IFileSystem& files, const Path& packagedData, std::string_view name
 {
     const Path path = packagedData / "config" / (std::string(name) + ".json");
     try {
-        return nlohmann::json::parse(files.Read(path)).get<T>();
+        const Bytes bytes = files.Read(path);
+        if (!NestsAtMost(AsText(bytes), ConfigDepth))
+            throw FormatException(Format("it nests deeper than {0} levels", ConfigDepth));
+        return nlohmann::json::parse(bytes).get<T>();
     } catch (const std::exception& error) {
         throw FormatException(Format("'{0}' cannot be used: {1}", path.string(), error.what()));
     }

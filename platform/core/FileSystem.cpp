@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace Platform {
 namespace {
@@ -44,6 +45,18 @@ void IFileSystem::Replace(const Path& path, ByteView bytes, FileAccess access)
     }
 }
 
+Path IFileSystem::SetAside(const Path& path, std::string_view suffix)
+{
+    for (int number = 1; number <= SetAsideNames; ++number) {
+        Path aside = Path(path) += suffix;
+        if (number > 1)
+            aside += Format(".{0}", number);
+        if (RenameIfFree(path, aside))
+            return aside;
+    }
+    throw IoException(Format("Could not set '{0}' aside: {1} copies are there already", path.string(), SetAsideNames));
+}
+
 Path TemporaryPathFor(const Path& path)
 {
     return Path(path) += ".tmp";
@@ -59,24 +72,44 @@ bool DiskFileSystem::Exists(const Path& path)
 
 Bytes DiskFileSystem::Read(const Path& path)
 {
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto refuse = [&path](std::string_view why) {
+        throw FormatException(Format("Could not read '{0}': {1}", path.string(), why));
+    };
+    // Without blocking: a pipe in the place of a file would wait for a writer for ever.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) {
         const std::error_code error = LastError();
         std::error_code ignored;
         if (error == std::errc::no_such_file_or_directory &&
             (!path.has_parent_path() || fs::is_directory(path.parent_path(), ignored)))
             throw FileNotFoundException(Format("Could not find file '{0}'", path.string()));
+        // A socket, or a loop of links.
+        if (error == std::errc::no_such_device_or_address || error == std::errc::too_many_symbolic_link_levels)
+            refuse("it is not a plain file");
         Check(error, "read", path);
     }
     const ScopeExit release([file] { close(file); });
 
-    // The size is a hint only: pipes and the files of /proc report none.
     struct stat status{};
-    fstat(file, &status);
-    Bytes bytes(S_ISREG(status.st_mode) ? status.st_size + 1 : 1);
+    if (fstat(file, &status) != 0)
+        Check(LastError(), "read", path);
+    if (!S_ISREG(status.st_mode))
+        refuse("it is not a plain file");
+    const auto largest = static_cast<std::size_t>(largestFile_);
+    if (static_cast<std::uint64_t>(status.st_size) > largestFile_)
+        refuse(Format("it has more than {0} bytes", largest));
+    const int flags = fcntl(file, F_GETFL);
+    if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        Check(LastError(), "read", path);
+
+    // The size is a hint only: the files of /proc report none, and a file may grow while it is read.
+    Bytes bytes(static_cast<std::size_t>(status.st_size) + 1);
     for (std::size_t size = 0;;) {
-        if (size == bytes.size())
-            bytes.resize(size * 2);
+        if (size == bytes.size()) {
+            if (size > largest)
+                refuse(Format("it has more than {0} bytes", largest));
+            bytes.resize(std::min(size * 2, largest + 1));
+        }
         const ssize_t count = TEMP_FAILURE_RETRY(read(file, bytes.data() + size, bytes.size() - size));
         if (count < 0)
             Check(LastError(), "read", path);
@@ -90,8 +123,11 @@ Bytes DiskFileSystem::Read(const Path& path)
 
 void DiskFileSystem::Write(const Path& path, ByteView bytes, FileAccess access)
 {
-    // A leftover of the same name would keep its access rights.
-    unlink(path.c_str());
+    // A leftover of the same name would keep its access rights, and a folder would fail every write.
+    if (unlink(path.c_str()) != 0 && errno == EISDIR) {
+        Log::Warning("'{0}' is not a file and is removed, as the content of a save is written there", path.string());
+        DiskFileSystem::Remove(path);
+    }
     const mode_t mode = access == FileAccess::OwnerOnly ? 0600 : 0666;
     const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     if (file < 0)
@@ -113,6 +149,23 @@ void DiskFileSystem::Rename(const Path& from, const Path& to)
     std::error_code error;
     fs::rename(from, to, error);
     Check(error, "rename", from);
+}
+
+bool DiskFileSystem::RenameIfFree(const Path& from, const Path& to)
+{
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    const std::error_code error = LastError();
+    if (error == std::errc::file_exists)
+        return false;
+    if (error != std::errc::invalid_argument && error != std::errc::function_not_supported)
+        Check(error, "rename", from);
+    // A file system that cannot rename so; only one instance of the game works in a folder.
+    std::error_code ignored;
+    if (fs::exists(fs::symlink_status(to, ignored)))
+        return false;
+    Rename(from, to);
+    return true;
 }
 
 void DiskFileSystem::Link(const Path& from, const Path& to)

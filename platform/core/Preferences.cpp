@@ -1,5 +1,7 @@
 #include "platform/core/Preferences.h"
 
+#include "platform/core/Format.h"
+#include "platform/core/JsonNesting.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -77,7 +79,13 @@ Bytes Preferences::ReadRetrying(const Path& path)
 bool Preferences::TryLoad(const Path& path)
 {
     try {
-        const auto document = nlohmann::json::parse(ReadRetrying(path), nullptr, false);
+        const Bytes bytes = ReadRetrying(path);
+        if (bytes.size() > LargestFile)
+            throw FormatException(Format("It has more than {0} bytes.", LargestFile));
+        // One flat object: an array or object in it is damage, refused before it costs its depth to parse.
+        if (!NestsAtMost(AsText(bytes), 1))
+            throw FormatException("It nests arrays or objects.");
+        const auto document = nlohmann::json::parse(bytes, nullptr, false);
         if (!document.is_object())
             throw FormatException("It is not a JSON object.");
 
@@ -94,13 +102,26 @@ bool Preferences::TryLoad(const Path& path)
         return false;
     } catch (const IoException& error) {
         // What could not be read may be sound: it is kept under another name, as the next save takes its place.
-        Log::Error("'{0}' could not be read and is set aside: {1}", path.string(), error.what());
-        Log::Guard([&] { files_.Rename(path, Path(path) += ".unread"); });
+        SetAside(path, ".unread", "could not be read", error);
         return false;
     } catch (const std::runtime_error& error) {
-        Log::Error("'{0}' cannot be used and is set aside: {1}", path.string(), error.what());
-        Log::Guard([&] { files_.Rename(path, Path(path) += ".damaged"); });
+        SetAside(path, ".damaged", "cannot be used", error);
         return false;
+    }
+}
+
+void Preferences::SetAside(const Path& path, std::string_view suffix, std::string_view problem,
+                           const std::exception& error)
+{
+    try {
+        const Path aside = files_.SetAside(path, suffix);
+        Log::Error("'{0}' {1} and is set aside as '{2}': {3}", path.string(), problem, aside.filename().string(),
+                   error.what());
+    } catch (const IoException& failure) {
+        // Nothing may stand in the way of the saves: a folder there would fail every one.
+        Log::Error("'{0}' {1}, cannot be set aside and is removed: {2}; {3}", path.string(), problem, error.what(),
+                   failure.what());
+        Log::Guard([&] { files_.Remove(path); });
     }
 }
 

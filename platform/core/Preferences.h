@@ -14,8 +14,8 @@ namespace Platform {
 /// the default. No member throws for the disk's sake: a failure is logged, and the next `Save` tries again.
 class Preferences {
 public:
-    /// Loads the file. One that cannot be used is set aside as "preferences.json.damaged", and the content of the
-    /// save before it, "preferences.json.bak", is used.
+    /// Loads the file. One that cannot be used is set aside as "preferences.json.damaged" (or ".damaged.2" and so on,
+    /// beside earlier copies), and the content of the save before it, "preferences.json.bak", is used.
     Preferences(IFileSystem& files, const Path& folder);
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
@@ -48,9 +48,13 @@ private:
     void Set(std::string_view key, Value value);
     /// A read that fails is tried again this many times in all before the file counts as unreadable.
     static constexpr int ReadAttempts = 3;
+    /// Far above what the game stores, a few counters and save strings of under 1 KB, and what bounds the cost of a
+    /// larger file there: parsing a flat object takes some 25 times its length.
+    static constexpr std::size_t LargestFile = std::size_t{1} << 20;
 
     Bytes ReadRetrying(const Path& path);
     bool TryLoad(const Path& path);
+    void SetAside(const Path& path, std::string_view suffix, std::string_view problem, const std::exception& error);
     std::string Serialize() const;
     void KeepBackup();
 

@@ -1,5 +1,6 @@
 #include "platform/core/CommandLine.h"
 #include "tools/lexicon/Packaging.h"
+#include "tools/lexicon/Text.h"
 
 #include <fmt/format.h>
 
@@ -36,7 +37,7 @@ Language LanguageOf(const CommandLine& line)
 void Build(const CommandLine& line)
 {
     const Language language = LanguageOf(line);
-    Platform::DiskFileSystem files;
+    Platform::DiskFileSystem files = SourceFiles();
     const std::vector<LeveledWord> words = ParseWordLines(files.ReadText(line.Words()[0]));
     files.Replace(std::filesystem::absolute(line.Words()[1]), MakeLexiconFile(language, words));
 }

@@ -55,9 +55,14 @@ std::string ToUtf8(TextView text)
     return bytes;
 }
 
+Platform::DiskFileSystem SourceFiles()
+{
+    return Platform::DiskFileSystem(Platform::DiskFileSystem::Durability::Synced, LargestSource);
+}
+
 Text ReadText(const Platform::Path& path)
 {
-    return FromUtf8(Platform::AsText(Platform::DiskFileSystem().Read(path)));
+    return FromUtf8(Platform::AsText(SourceFiles().Read(path)));
 }
 
 std::vector<TextView> Split(TextView text, TextView separators)

@@ -28,6 +28,12 @@ using TextMap = std::unordered_map<Text, T, TextHash, std::equal_to<>>;
 Text FromUtf8(std::string_view bytes);
 std::string ToUtf8(TextView text);
 
+/// The sources are larger than any file of the game: the German glossary has 26 MB.
+inline constexpr std::uint64_t LargestSource = std::uint64_t{256} << 20;
+
+/// Reads files of at most `LargestSource` bytes.
+Platform::DiskFileSystem SourceFiles();
+
 Text ReadText(const Platform::Path& path);
 
 /// The non-empty runs between any of the separators. They point into `text`.

@@ -144,10 +144,17 @@ Task<std::variant<Bytes, TaskRhythmTarget>> BatchSender::Read(BatchFile file)
     };
 
     try {
-        Bytes bytes = co_await RunOnPool([path] { return Files().Read(path); });
-        if (CompressionHelper::Check(bytes))
-            co_return bytes;
-        ReportError(Format("[Tessil] - File corrupted, path: {0} file length: {1}", path.string(), bytes.size()));
+        // What is no plain file of a sane size is no batch either.
+        std::optional<Bytes> bytes;
+        try {
+            bytes = co_await RunOnPool([path] { return Files().Read(path); });
+        } catch (const FormatException& error) {
+            ReportError(Format("[Tessil] - File corrupted, path: {0}: {1}", path.string(), error.what()));
+        }
+        if (bytes && CompressionHelper::Check(*bytes))
+            co_return std::move(*bytes);
+        if (bytes)
+            ReportError(Format("[Tessil] - File corrupted, path: {0} file length: {1}", path.string(), bytes->size()));
         co_await RunOnPool([path] { Files().Remove(path); });
         MarkGone(file);
     } catch (const FileNotFoundException&) {

@@ -6,6 +6,7 @@
 #include "libs/common/optional/Optional.h"
 #include "platform/core/Waits.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -60,14 +61,7 @@ public:
         return records;
     }
 
-    void Set(T value)
-    {
-        if (nextId_ > std::numeric_limits<int>::max()) {
-            entries_.Renumber();
-            nextId_ = entries_.Count();
-        }
-        Store({std::move(value), static_cast<int>(nextId_), Internal::CacheHelper::Now()});
-    }
+    void Set(T value) { Store({std::move(value), NextId(), Internal::CacheHelper::Now()}); }
 
     void SetRange(const std::vector<T>& values)
     {
@@ -94,6 +88,8 @@ public:
             return;
         try {
             Platform::Files().CreateFolders(config_.PersistentFilePath.parent_path());
+            if (isUnread_ && !ReadAgain())
+                return;
             const auto written = ioService_.SafeSerializeToStringAndWriteDataToFile(
                 File{entries_.Items()}, Json::ToJson<File>, config_.PersistentFilePath, config_.EncryptionEnabled);
             if (written.IsErr()) {
@@ -144,24 +140,70 @@ private:
         isDirty_ = true;
     }
 
+    int NextId()
+    {
+        if (nextId_ > std::numeric_limits<int>::max()) {
+            entries_.Renumber();
+            nextId_ = entries_.Count();
+        }
+        return static_cast<int>(nextId_);
+    }
+
     void LoadFromStorage()
     {
         const Platform::Path& path = config_.PersistentFilePath;
         const auto file = ioService_.SafeReadFileAndConvert(path, Json::FromJson<File>, config_.EncryptionEnabled);
         if (file.IsErr()) {
-            // A file that could not be read may be sound.
             if (Platform::Is<Platform::FormatException>(file.Error()))
                 SetAside(Platform::Describe(file.Error()));
+            // A file that could not be read may be sound: no save may take its place before it is read.
+            else if (!Platform::Is<Platform::FileNotFoundException>(file.Error()))
+                isUnread_ = true;
             return;
         }
+        Load(file.Value());
+    }
+
+    void Load(const File& file)
+    {
         try {
-            if (!file.Value().Data)
+            if (!file.Data)
                 throw Platform::FormatException("The file has no list of entries.");
-            for (const Item& item : *file.Value().Data)
+            for (const Item& item : *file.Data)
                 Store(item);
         } catch (const Platform::FormatException& error) {
             SetAside(error.what());
         }
+    }
+
+    /// Reads the file that could not be read at the launch, and keeps what was written since as the newer entries.
+    /// Tells whether the file may be written now.
+    bool ReadAgain()
+    {
+        const Platform::Path& path = config_.PersistentFilePath;
+        const auto file = ioService_.SafeReadFileAndConvert(path, Json::FromJson<File>, config_.EncryptionEnabled);
+        if (file.IsErr() && !Platform::Is<Platform::FileNotFoundException>(file.Error())) {
+            if (!Platform::Is<Platform::FormatException>(file.Error())) {
+                if (!std::exchange(isFailing_, true))
+                    LogError("The file cannot be read, and is not written over: " + Platform::Describe(file.Error()));
+                return false;
+            }
+            SetAside(Platform::Describe(file.Error()));
+        }
+        isUnread_ = false;
+        if (file.IsErr())
+            return true;
+
+        std::vector<Item> written = entries_.Items();
+        std::ranges::sort(written, std::less{}, &Item::IncrementalUniqueId);
+        entries_ = {};
+        nextId_ = 0;
+        Load(file.Value());
+        for (Item& item : written) {
+            item.IncrementalUniqueId = NextId();
+            Store(std::move(item));
+        }
+        return true;
     }
 
     /// A file that cannot be used is kept under another name: enciphered with a key that was lost, it still holds what
@@ -169,9 +211,9 @@ private:
     void SetAside(std::string_view reason)
     {
         const Platform::Path& path = config_.PersistentFilePath;
-        const Platform::Path aside = Platform::Path(path) += ".damaged";
+        Platform::Path aside;
         try {
-            Platform::Files().Rename(path, aside);
+            aside = Platform::Files().SetAside(path, ".damaged");
         } catch (const std::exception& error) {
             LogError(Platform::Format("The file cannot be read, nor set aside, and is deleted: {0}; {1}", reason,
                                       error.what()));
@@ -193,6 +235,8 @@ private:
     /// Wider than an id, since a file may hold the largest.
     std::int64_t nextId_ = 0;
     bool isDirty_ = false;
+    /// The file could not be read at the launch.
+    bool isUnread_ = false;
     /// The last write failed.
     bool isFailing_ = false;
     Platform::Subscription onPause_;

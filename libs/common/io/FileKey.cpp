@@ -6,6 +6,7 @@
 
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -17,18 +18,36 @@ using namespace Platform;
 /// Of the key, and of the vector that follows it in the file.
 constexpr std::size_t Length = 16;
 
+/// What the file holds, with the blanks and the byte-order mark that an editor may have added around the key dropped;
+/// nothing if it is no plain file.
+std::string ReadStored(const Path& path)
+{
+    std::string stored;
+    try {
+        stored = Files().ReadText(path);
+    } catch (const FormatException& error) {
+        Log::Warning(error.what());
+        return {};
+    }
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    if (stored.starts_with(ByteOrderMark))
+        stored.erase(0, ByteOrderMark.size());
+    // Base64 holds no blank.
+    stored.erase(stored.begin(), std::ranges::find_if_not(stored, isBlank));
+    while (!stored.empty() && isBlank(stored.back()))
+        stored.pop_back();
+    return stored;
+}
+
 std::string ReadOrDraw(const Path& path)
 {
     if (Files().Exists(path)) {
-        std::string stored = Files().ReadText(path);
-        // An editor may have ended the file with a line break; Base64 holds no blank.
-        while (!stored.empty() && std::isspace(static_cast<unsigned char>(stored.back())))
-            stored.pop_back();
+        std::string stored = ReadStored(path);
         if (stored.size() == 2 * Length)
             return stored;
         // Kept, so that the files enciphered with it can still be read.
-        const Path aside = Path(path) += ".damaged";
-        Files().Rename(path, aside);
+        const Path aside = Files().SetAside(path, ".damaged");
         Log::Error("The file key is damaged. It is set aside as '{0}', and a new one is drawn: the files enciphered "
                    "with the old one cannot be read.",
                    aside.filename().string());

@@ -2,6 +2,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Format.h"
+#include "platform/core/JsonNesting.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,35 +12,7 @@ namespace Tamrin::Common::Json {
 
 using Platform::Format;
 using Platform::FormatException;
-
-namespace {
-
-/// Whether the arrays and objects of `text` nest no deeper than `limit`. Brackets within strings do not count, and a
-/// text that is not JSON is left to the parser.
-bool NestsAtMost(std::string_view text, int limit)
-{
-    int depth = 0;
-    bool isInString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (isInString) {
-            if (c == '\\')
-                ++i;
-            else if (c == '"')
-                isInString = false;
-        } else if (c == '"') {
-            isInString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit)
-                return false;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return true;
-}
-
-} // namespace
+using Platform::NestsAtMost;
 
 void JsonInput::Parse(std::string_view text, const std::function<void(JsonInput)>& read)
 {

@@ -4,6 +4,8 @@
 #include "platform/core/Gzip.h"
 #include "tests/support/analytics/AnalyticsApp.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace Platform;
@@ -143,6 +145,16 @@ TEST_F(AnalyticsBacklog, ADamagedFileIsDeletedAndAnUnreadableOneKept)
     Files.Heal();
     RunFor(60s);
     EXPECT_THAT(Sent(), Contains("1 2.1.0"));
+}
+
+TEST_F(AnalyticsBacklog, WhatIsNoPlainFileIsDeletedAsADamagedOneIs)
+{
+    PutRecord(Record(2, 1));
+    Files.CreateFolders(BatchPath(1).parent_path());
+    ASSERT_EQ(mkfifo(BatchPath(1).c_str(), 0600), 0);
+    Start();
+    EXPECT_TRUE(RunUntil([&] { return !exists(std::filesystem::symlink_status(BatchPath(1))); }));
+    EXPECT_THAT(Monitoring.Messages(), ElementsAre(AllOf(HasSubstr("File corrupted"), HasSubstr("not a plain file"))));
 }
 
 TEST_F(AnalyticsBacklog, FailedUploadsAreReportedExceptTimeoutStatusesAndTriedAgain)

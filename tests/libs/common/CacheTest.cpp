@@ -4,6 +4,8 @@
 #include "libs/common/io/IoService.h"
 #include "tests/support/core/TestApplication.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace Platform;
@@ -106,17 +108,29 @@ TEST_F(CacheTest, AFailedWriteIsTriedAgainAndQuittingSaves)
 
 TEST_F(CacheTest, SetsAsideAFileThatIsDamagedButNotOneThatCouldNotBeRead)
 {
-    const Path aside = Path(File) += ".damaged";
-    for (const char* damaged : {"", R"({"d":[{"v":)", R"({"d":[{"v":{"k":5}}]})", "[]"}) {
+    // Each damage keeps a copy of its own, and no copy takes the place of an earlier one.
+    const std::vector<std::string> damages{"", R"({"d":[{"v":)", R"({"d":[{"v":{"k":5}}]})", "[]", "pipe"};
+    for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+        const std::string& damaged = damages[damage];
+        const std::string aside = "notes.json.damaged" + (damage ? Format(".{0}", damage + 1) : "");
         App.Log.Clear();
-        RelaunchWith(damaged);
+        if (damaged == "pipe") {
+            App.Close(Exit::Killed);
+            ASSERT_EQ(mkfifo(File.c_str(), 0600), 0);
+            App.Launch();
+        } else {
+            RelaunchWith(damaged);
+        }
         EXPECT_EQ(Keys(), "") << damaged;
         EXPECT_FALSE(App.Files.Exists(File)) << damaged;
-        EXPECT_EQ(App.Files.ReadText(aside), damaged);
+        if (damaged != "pipe")
+            EXPECT_EQ(App.Files.ReadText(File.parent_path() / aside), damaged);
         EXPECT_THAT(App.Log.Errors(), ElementsAre(StartsWith("[COMMON_CACHE]  [Note] The file cannot be read and is "
-                                                             "set aside as 'notes.json.damaged': ")))
+                                                             "set aside as '" +
+                                                             aside + "': ")))
             << damaged;
     }
+    EXPECT_EQ(App.Files.ReadText(Path(File) += ".damaged"), "");
     App.Log.Clear();
 
     RelaunchWith(R"({"d":[)" + Entry("a", 0) + "]}");
@@ -124,6 +138,25 @@ TEST_F(CacheTest, SetsAsideAFileThatIsDamagedButNotOneThatCouldNotBeRead)
     EXPECT_EQ(Keys(), "");
     App.Relaunch();
     EXPECT_EQ(Keys(), "a");
+}
+
+// For the queue of scores, the next failed score is that save.
+TEST_F(CacheTest, AFileThatCouldNotBeReadIsReadAgainBeforeItIsWrittenOver)
+{
+    RelaunchWith(R"({"d":[)" + Entry("a", 0) + "]}");
+    const auto readsOfTheFile = [this](FileOperation operation, const Path& path) {
+        return operation == FileOperation::Read && path == File;
+    };
+    App.Files.FailWhen(readsOfTheFile);
+    Notes().Set({"b"});
+    Notes().Save();
+    App.Files.Heal();
+    EXPECT_EQ(App.Files.ReadText(File), R"({"d":[)" + Entry("a", 0) + "]}");
+
+    Notes().Save();
+    EXPECT_EQ(Keys(), "ab");
+    App.Relaunch(Exit::Killed);
+    EXPECT_EQ(Keys(), "ab");
 }
 
 TEST_F(CacheTest, NewIdsFollowTheEntriesThatWereKept)

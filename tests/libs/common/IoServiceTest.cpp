@@ -4,6 +4,8 @@
 #include "platform/core/Encoding.h"
 #include "tests/support/core/TestApplication.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 
 namespace {
@@ -119,11 +121,15 @@ TEST_F(IoServiceTest, AKeyFileThatAnEditorTouchedKeepsItsKey)
 {
     const Path path = App.DataFolder() / "file-key";
     const FileKey drawn = LoadFileKey();
-    App.Files.Replace(path, AsBytes(drawn.Key + drawn.Vector + "\n"));
-    EXPECT_THAT(LoadFileKey(), FieldsAre(drawn.Key, drawn.Vector));
+    for (const auto& [before, after] : std::vector<std::pair<std::string, std::string>>{
+             {"", "\n"}, {" \n", "\r\n "}, {"\xEF\xBB\xBF", ""}, {"\xEF\xBB\xBF\t\r\n", "\n"}}) {
+        App.Files.Replace(path, AsBytes(before + drawn.Key + drawn.Vector + after));
+        EXPECT_THAT(LoadFileKey(), FieldsAre(drawn.Key, drawn.Vector)) << before;
+    }
     EXPECT_THAT(App.Log.Errors(), IsEmpty());
 
-    // One that is damaged beyond that is kept for whoever wants to read the old files, and is not replaced in silence.
+    // One that is damaged beyond that is kept for whoever wants to read the old files, and is not replaced in silence;
+    // nor is a copy kept earlier.
     const std::string damaged = drawn.Key + "\n" + drawn.Vector;
     App.Files.Replace(path, AsBytes(damaged));
     const FileKey redrawn = LoadFileKey();
@@ -131,6 +137,13 @@ TEST_F(IoServiceTest, AKeyFileThatAnEditorTouchedKeepsItsKey)
     EXPECT_EQ(App.Files.ReadText(Path(path) += ".damaged"), damaged);
     EXPECT_THAT(App.Log.Errors(), ElementsAre(HasSubstr("file-key.damaged")));
     EXPECT_THAT(LoadFileKey(), FieldsAre(redrawn.Key, redrawn.Vector));
+
+    std::filesystem::remove(path);
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    EXPECT_THAT(LoadFileKey().Key, AllOf(SizeIs(16), Ne(redrawn.Key)));
+    EXPECT_EQ(App.Files.ReadText(Path(path) += ".damaged"), damaged);
+    EXPECT_TRUE(is_fifo(Path(path) += ".damaged.2"));
+    EXPECT_THAT(App.Log.Errors(), ElementsAre(HasSubstr("file-key.damaged"), HasSubstr("file-key.damaged.2")));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/core/Config.h"
 #include "platform/core/Waits.h"
 #include "tests/support/core/TestApplication.h"
 
@@ -8,6 +9,8 @@ namespace {
 
 using namespace Testing;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 Task<> NoteAt(FramePoint point, std::string note, std::vector<std::string>* notes)
 {
@@ -101,6 +104,13 @@ TEST(Settings, RefusesWhatCannotBeUsedAndThenChangesNothing)
         EXPECT_THROW(app.Settings.Overlay(text), FormatException) << value;
         EXPECT_EQ(app.Settings.GetString("analyticsUrl"), "");
     }
+    // Far deeper than settings go, even under a name that is not one of them; a name the game does not know, as deep
+    // as ours, is left alone.
+    EXPECT_NO_THROW(app.Settings.Overlay(R"({"unknown": {"a": {"b": {}}}})"));
+    EXPECT_THROW(app.Settings.Overlay(R"({"analyticsUrl": "https://a.example", "unknown": )" +
+                                      std::string(1 << 20, '[') + std::string(1 << 20, ']') + "}"),
+                 FormatException);
+    EXPECT_EQ(app.Settings.GetString("analyticsUrl"), "");
 }
 
 // The pages go to the desktop's opener, which would run or show whatever else they named.
@@ -127,6 +137,22 @@ TEST(Settings, NamesASettingInsideNestedObjectsByItsWholePath)
     EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "");
     app.Settings.Overlay(R"({"attribution": {"eventTokens": {"ua_rewarded_10": "token"}}})");
     EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "token");
+}
+
+// Ours nest five deep at most; a deeper one is refused, naming the file, before it costs its depth to parse.
+TEST(Config, APackagedConfigNestedDeeperThanAnyOfOursIsRefused)
+{
+    TestApplication app;
+    const Path folder = app.DataFolder() / "packaged";
+    app.Files.CreateFolders(folder / "config");
+    const auto load = [&](std::size_t depth) {
+        const std::string text = "{\"a\":" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+        app.Files.Replace(folder / "config" / "deep.json", AsBytes(text));
+        return LoadConfig<nlohmann::json>(app.Files, folder, "deep");
+    };
+    EXPECT_EQ(load(5)["a"].dump(), "[[[[]]]]");
+    for (const std::size_t depth : {6U, 1U << 20})
+        EXPECT_THAT([&] { load(depth); }, ThrowsMessage<FormatException>(HasSubstr("deep.json"))) << depth;
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #include "tests/support/core/TestApplication.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Platform {
 namespace {
 
 using namespace Testing;
+namespace fs = std::filesystem;
 
 void SaveGeneration(int generation)
 {
@@ -49,9 +53,13 @@ TEST(Preferences, AStopAtAnyOperationOfASaveLeavesTheOldContentOrTheNew)
     }
 }
 
+// The file is one flat object of the game's few keys: what nests in it, or a flat one far larger than the game
+// writes, is damage, refused before it is parsed, which would cost many times its length.
 TEST(Preferences, ADamagedFileIsSetAsideAndTheSaveBeforeItIsUsed)
 {
-    for (const char* damage : {"", "{\"first\": 2", "[]"}) {
+    for (const std::string& damage :
+         {std::string(), std::string("{\"first\": 2"), std::string("[]"), std::string(R"({"first": 2, "x": [3]})"),
+          std::string(1 << 20, '['), R"({"first": 2, "x": ")" + std::string(1 << 20, 'x') + "\"}"}) {
         TestApplication app;
         SaveGeneration(1);
         SaveGeneration(2);
@@ -59,10 +67,107 @@ TEST(Preferences, ADamagedFileIsSetAsideAndTheSaveBeforeItIsUsed)
         app.Files.Replace(app.DataFolder() / "preferences.json", AsBytes(damage));
         app.Launch();
 
-        EXPECT_EQ(Prefs().GetInt("first"), 1);
+        EXPECT_EQ(Prefs().GetInt("first"), 1) << damage.substr(0, 30);
         EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged"), damage);
+        EXPECT_EQ(app.Log.Errors().size(), 1U) << damage.substr(0, 30);
         app.Relaunch(Exit::Killed);
         EXPECT_EQ(Prefs().GetInt("first"), 1);
+
+        // A second damage keeps the first one's copy.
+        SaveGeneration(3);
+        app.Close();
+        app.Files.Replace(app.DataFolder() / "preferences.json", AsBytes("second"));
+        app.Launch();
+        EXPECT_EQ(Prefs().GetInt("first"), 1);
+        EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged"), damage);
+        EXPECT_EQ(app.Files.ReadText(app.DataFolder() / "preferences.json.damaged.2"), "second");
+    }
+}
+
+// None of them may block the launch, cost it the machine's memory, or stand in the way of the saves.
+TEST(Preferences, WhatIsNotAPlainFileOfASaneSizeIsSetAsideAsDamaged)
+{
+    const std::map<std::string, std::function<void(const Path&)>> kinds{
+        {"pipe", [](const Path& path) { mkfifo(path.c_str(), 0600); }},
+        {"device", [](const Path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"folder", [](const Path& path) { fs::create_directories(path / "inside"); }},
+        {"huge", [](const Path& path) {
+             const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+             EXPECT_EQ(ftruncate(file, off_t{2} << 30), 0);
+             close(file);
+         }}};
+    for (const auto& [kind, make] : kinds) {
+        TestApplication app;
+        const Path path = app.DataFolder() / "preferences.json";
+        SaveGeneration(1);
+        SaveGeneration(2);
+        app.Close();
+        fs::remove(path);
+        make(path);
+        app.Launch();
+
+        EXPECT_EQ(Prefs().GetInt("first"), 1) << kind;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Path(path) += ".damaged"))) << kind;
+        EXPECT_EQ(app.Log.Errors().size(), 1U) << kind;
+        SaveGeneration(3);
+        app.Relaunch(Exit::Killed);
+        EXPECT_EQ(Prefs().GetInt("first"), 3) << kind;
+    }
+}
+
+// Each launch read the backup again, and lost the progress of the run before it. When every name for a copy is taken,
+// what is in the way goes.
+TEST(Preferences, ACopySetAsideEarlierNeverBlocksTheSaves)
+{
+    for (const int copies : {1, IFileSystem::SetAsideNames}) {
+        TestApplication app;
+        SaveGeneration(1);
+        SaveGeneration(2);
+        app.Close();
+        const Path path = app.DataFolder() / "preferences.json";
+        fs::remove(path);
+        fs::create_directories(path / "inside");
+        std::vector<Path> earlier{Path(path) += ".unread"};
+        for (int copy = 1; copy <= copies; ++copy)
+            earlier.push_back(Path(path) += copy == 1 ? ".damaged" : Format(".damaged.{0}", copy));
+        for (const Path& taken : earlier)
+            app.Files.Replace(taken, AsBytes("earlier"));
+        app.Launch();
+
+        EXPECT_EQ(Prefs().GetInt("first"), 1) << copies;
+        SaveGeneration(3);
+        app.Relaunch(Exit::Killed);
+        EXPECT_EQ(Prefs().GetInt("first"), 3) << copies;
+        for (const Path& taken : earlier)
+            EXPECT_EQ(app.Files.ReadText(taken), "earlier") << taken;
+    }
+}
+
+// The name is the game's own: whatever stands there goes, and never what a link there or in it points to. A folder
+// there failed every save, and each run's progress was lost.
+TEST(Preferences, WhatStandsAtTheTemporaryNameNeverBlocksTheSaves)
+{
+    const std::map<std::string, std::function<void(const Path&, const Path&)>> kinds{
+        {"folder",
+         [](const Path& path, const Path& outside) {
+             fs::create_directories(path / "inside");
+             fs::create_symlink(outside, path / "inside" / "link");
+         }},
+        {"link", [](const Path& path, const Path& outside) { fs::create_symlink(outside, path); }},
+        {"pipe", [](const Path& path, const Path&) { mkfifo(path.c_str(), 0600); }}};
+    for (const auto& [kind, make] : kinds) {
+        TestApplication app;
+        SaveGeneration(1);
+        const Path outside = app.DataFolder() / "outside";
+        app.Files.Replace(outside, AsBytes("kept"));
+        make(app.DataFolder() / "preferences.json.tmp", outside);
+        SaveGeneration(2);
+        SaveGeneration(3);
+        app.Relaunch(Exit::Killed);
+
+        EXPECT_EQ(Prefs().GetInt("first"), 3) << kind;
+        EXPECT_EQ(app.Files.ReadText(outside), "kept") << kind;
+        EXPECT_TRUE(app.Log.Errors().empty()) << kind;
     }
 }
 

@@ -70,6 +70,12 @@ void FaultyFileSystem::Rename(const Path& from, const Path& to)
     DiskFileSystem::Rename(from, to);
 }
 
+bool FaultyFileSystem::RenameIfFree(const Path& from, const Path& to)
+{
+    Admit(FileOperation::Rename, to);
+    return DiskFileSystem::RenameIfFree(from, to);
+}
+
 void FaultyFileSystem::Link(const Path& from, const Path& to)
 {
     Admit(FileOperation::Link, to);

@@ -40,6 +40,7 @@ public:
     Platform::Bytes Read(const Platform::Path& path) override;
     void Write(const Platform::Path& path, Platform::ByteView bytes, Platform::FileAccess access) override;
     void Rename(const Platform::Path& from, const Platform::Path& to) override;
+    bool RenameIfFree(const Platform::Path& from, const Platform::Path& to) override;
     void Link(const Platform::Path& from, const Platform::Path& to) override;
     void Remove(const Platform::Path& path) override;
     void CreateFolders(const Platform::Path& path) override;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace Platform {
+
+/// Whether the arrays and objects of `text` nest no deeper than `limit`. Parsing a text costs memory and time in
+/// proportion to its depth as well as its length: a text refused by this scan first costs no more than its length.
+/// Brackets within strings do not count, and a text that is not JSON is left to the parser.
+bool NestsAtMost(std::string_view text, int limit);
+
+} // namespace Platform
