@@ -1,6 +1,7 @@
 #include "tests/support/game/BoardDriver.h"
 
 #include "game/Ads/AdsManager.h"
+#include "game/Ads/LocalAdView.h"
 #include "game/Badges/BadgesList.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
@@ -481,6 +482,7 @@ void BoardDriver::AnswerAdvertisement()
     QQuickItem* ad = ShownAdvertisement(game_);
     // A rewarded one pays only once its countdown has ended.
     const bool isRewarded = ad->objectName() == "AdRewarded";
+    const bool isDoubleCups = doubledCups_ && doubledCups_->Advertisement == ad;
     if (isRewarded)
         game_.Expect([ad] { return ad->property("earned").toBool(); }, "the reward of an advertisement", 60s);
     const QString button =
@@ -494,7 +496,7 @@ void BoardDriver::AnswerAdvertisement()
     }
     // What the advertisement paid for starts a little after it has gone.
     game_.RunFor(1.5s);
-    if (isRewarded)
+    if (isDoubleCups)
         CheckDoubleCups();
 }
 
@@ -507,10 +509,18 @@ bool BoardDriver::TakeDoubleCups()
     // The cups of one more win, from where the win has left the ladder.
     const BadgesList& ladder = BadgesList::Instance();
     const BadgesStatus next = ladder.Progress(ladder.Status());
-    doubledCups_ = {next.Complete ? next.NextBadge.Index : next.CurrentBadge.Index, next.Progress};
     if (std::getenv("PELKO_TRACE"))
         std::fprintf(stderr, "double cups\n");
     game_.Click("Result/DoubleCupsButton");
+    // The advertisement comes with the tap, or not at all; whether it earns its reward is followed to its end.
+    if (auto* ad = qobject_cast<LocalAdView*>(ShownAdvertisement(game_)); ad && ad->objectName() == "AdRewarded") {
+        doubledCups_ = {ad, ad->IsEarned(), next.Complete ? next.NextBadge.Index : next.CurrentBadge.Index,
+                        next.Progress};
+        QObject::connect(ad, &LocalAdView::countdownChanged, &listener_, [this, ad] {
+            if (doubledCups_ && doubledCups_->Advertisement == ad)
+                doubledCups_->Earned = ad->IsEarned();
+        });
+    }
     game_.RunFor(0.5s);
     return true;
 }
@@ -541,14 +551,31 @@ void BoardDriver::TapPopupWhileAdvertisementCloses()
 void BoardDriver::CheckDoubleCups()
 {
     // The advertisement has been watched to its reward.
-    const std::optional<std::pair<int, float>> expected = std::exchange(doubledCups_, std::nullopt);
+    const std::optional<DoubledCups> expected = std::exchange(doubledCups_, std::nullopt);
     if (!expected)
         return;
     const int index = BadgesDataHelper::GetBadgeIndex();
     const float progress = BadgesDataHelper::GetBadgeProgress();
-    if (index != expected->first || std::abs(progress - expected->second) > 1e-4f)
+    if (index != expected->BadgeIndex || std::abs(progress - expected->Progress) > 1e-4f)
         Fail(Format("the double cups were paid for and the ladder stands at badge {0} and {1:F2}, not {2} and {3:F2}",
-                    index, progress, expected->first, expected->second));
+                    index, progress, expected->BadgeIndex, expected->Progress));
+}
+
+void BoardDriver::FollowLeftDoubleCups()
+{
+    if (!doubledCups_ || doubledCups_->Advertisement)
+        return;
+    if (!doubledCups_->Earned) {
+        if (std::getenv("PELKO_TRACE"))
+            std::fprintf(stderr, "the double cups' advertisement was left before its reward\n");
+        doubledCups_.reset();
+        return;
+    }
+    // Collected by a stray tap: what it paid for starts a little after it has gone.
+    if (std::getenv("PELKO_TRACE"))
+        std::fprintf(stderr, "the double cups' advertisement was collected by a stray tap\n");
+    game_.RunFor(1.5s);
+    CheckDoubleCups();
 }
 
 void BoardDriver::TapWhileAdvertisementCloses()
@@ -612,6 +639,7 @@ void BoardDriver::PlayUntil(const std::function<bool()>& isDone)
         }
         if (options_.Chaos && random_.Next(2) == 0)
             Disturb();
+        FollowLeftDoubleCups();
         Settle();
         GameboardController* board = GameboardController::Instance();
         if (std::getenv("PELKO_TRACE"))

@@ -4,6 +4,9 @@
 #include "platform/core/Random.h"
 #include "tests/support/game/GameApplication.h"
 
+#include <QObject>
+#include <QPointer>
+
 #include <functional>
 
 namespace Testing {
@@ -84,6 +87,9 @@ private:
     void TapPopupWhileAdvertisementCloses();
     /// Throws when the double cups that an advertisement paid for were not given.
     void CheckDoubleCups();
+    /// The double cups' advertisement may go by a stray tap, not by the driver's answer: left before its reward it
+    /// pays nothing, and once it has earned it the cups must come all the same.
+    void FollowLeftDoubleCups();
     /// A help button, when it takes a tap; tells whether it did.
     bool TapHelp(const char* button);
     void DragLetter(int slot, int x, int y);
@@ -98,8 +104,17 @@ private:
     int steps_ = 0;
     HelpCounts helps_;
     Game::PopupEntityId lastPopup_ = Game::PopupEntityId::None;
-    /// The badge and the progress that the double cups being watched will give.
-    std::optional<std::pair<int, float>> doubledCups_;
+    /// The double cups being watched: their advertisement, whether it has earned its reward, and the badge and the
+    /// progress that they will give.
+    struct DoubledCups {
+        QPointer<QQuickItem> Advertisement;
+        bool Earned = false;
+        int BadgeIndex = 0;
+        float Progress = 0;
+    };
+    std::optional<DoubledCups> doubledCups_;
+    /// Holds the driver's connections to the scene, which end with the driver.
+    QObject listener_;
     int popupRepeats_ = 0;
 
     // What `Watch` knows: the error lines already judged, until when errors are excused by a fault that struck or by a
