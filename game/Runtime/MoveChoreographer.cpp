@@ -96,7 +96,7 @@ Task<> MoveChoreographer::AnimatePlayPendingLetters(bool isPlayer,
         else
             letter->SetBoardLetterOwner(isPlayer, isBigScore, false);
         PlaySound(Sound::ScoreUp);
-        letter->PlayScoreUp(isPlayer);
+        letter->PlayScoreUp();
         co_await Delay(Seconds(c_.delayBetweenLetterAnimation_));
     }
     std::vector<Task<>> stars;

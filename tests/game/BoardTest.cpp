@@ -654,8 +654,8 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
     }
 }
 
-// A letter's score-up lights it in the mover's colour and leaves its owner to the looks, which redraw it: the owner
-// that the tile holds is the one it draws.
+// A letter's score-up lights it and leaves its owner to the looks, which redraw it: the owner that the tile holds is
+// the one it draws.
 TEST(Board, TheScoreUpOfALetterLeavesItsOwnerAsDrawn)
 {
     GameApplication game(Seasoned());
@@ -667,7 +667,7 @@ TEST(Board, TheScoreUpOfALetterLeavesItsOwnerAsDrawn)
             picture = item;
     ASSERT_TRUE(picture);
     ASSERT_TRUE(letter.IsPlayer());
-    letter.PlayScoreUp(false);
+    letter.PlayScoreUp();
     game.RunFor(0.1s);
     EXPECT_EQ(letter.IsPlayer(), picture->property("player").toBool());
 }

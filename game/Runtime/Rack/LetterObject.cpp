@@ -258,9 +258,9 @@ void LetterObject::EnableOutline(bool enabled)
     }
 }
 
-void LetterObject::PlayScoreUp(bool /*isPlayer*/)
+void LetterObject::PlayScoreUp()
 {
-    // The light is the tile's own colour; whose the tile is, only its looks change, and they redraw it.
+    // The light is the tile's own colour: whose the tile is, only its looks change, and they redraw it.
     glow_ = 1;
     Q_EMIT glowChanged();
     Animate(this, "glow").To(0, Seconds(0.6), Ease::OutQuad);

@@ -84,7 +84,7 @@ public:
     void SetDestroy();
     void EnableOutline(bool enabled);
     /// The score-up of a letter that a move placed or stole.
-    void PlayScoreUp(bool isPlayer);
+    void PlayScoreUp();
 
     char16_t Character() const { return character_; }
     QString CharacterText() const { return QString(QChar(character_)); }
