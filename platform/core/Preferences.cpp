@@ -80,8 +80,8 @@ bool Preferences::TryLoad(const Path& path)
 {
     try {
         const Bytes bytes = ReadRetrying(path);
-        if (bytes.size() > LargestFile)
-            throw FormatException(Format("It has more than {0} bytes.", LargestFile));
+        if (bytes.size() > LargestText)
+            throw FormatException(Format("It has more than {0} bytes.", LargestText));
         // One flat object: an array or object in it is damage, refused before it costs its depth to parse.
         if (!NestsAtMost(AsText(bytes), 1))
             throw FormatException("It nests arrays or objects.");

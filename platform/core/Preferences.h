@@ -50,7 +50,7 @@ private:
     static constexpr int ReadAttempts = 3;
     /// Far above what the game stores, a few counters and save strings of under 1 KB, and what bounds the cost of a
     /// larger file there: parsing a flat object takes some 25 times its length.
-    static constexpr std::size_t LargestFile = std::size_t{1} << 20;
+    static constexpr std::size_t LargestText = std::size_t{1} << 20;
 
     Bytes ReadRetrying(const Path& path);
     bool TryLoad(const Path& path);
