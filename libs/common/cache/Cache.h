@@ -149,10 +149,16 @@ private:
         return static_cast<int>(nextId_);
     }
 
+    /// The file as it is stored, or why it cannot be read.
+    auto ReadStored()
+    {
+        return ioService_.SafeReadFileAndConvert(config_.PersistentFilePath, Json::FromJson<File>,
+                                                 config_.EncryptionEnabled);
+    }
+
     void LoadFromStorage()
     {
-        const Platform::Path& path = config_.PersistentFilePath;
-        const auto file = ioService_.SafeReadFileAndConvert(path, Json::FromJson<File>, config_.EncryptionEnabled);
+        const auto file = ReadStored();
         if (file.IsErr()) {
             if (Platform::Is<Platform::FormatException>(file.Error()))
                 SetAside(Platform::Describe(file.Error()));
@@ -180,8 +186,7 @@ private:
     /// Tells whether the file may be written now.
     bool ReadAgain()
     {
-        const Platform::Path& path = config_.PersistentFilePath;
-        const auto file = ioService_.SafeReadFileAndConvert(path, Json::FromJson<File>, config_.EncryptionEnabled);
+        const auto file = ReadStored();
         if (file.IsErr() && !Platform::Is<Platform::FileNotFoundException>(file.Error())) {
             if (!Platform::Is<Platform::FormatException>(file.Error())) {
                 if (!std::exchange(isFailing_, true))
