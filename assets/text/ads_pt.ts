@@ -101,7 +101,7 @@
     </message>
     <message id="ads.tip.11">
         <source>win games to earn cups and new badges</source>
-        <translation>vença partidas para ganhar taças e subir de insígnia</translation>
+        <translation>vença partidas para ganhar taças e conquistar novas insígnias</translation>
     </message>
 </context>
 </TS>

@@ -53,7 +53,7 @@
     </message>
     <message id="help.helps.text">
         <source>The bulb suggests a word. The gauge tells how good your word is among all you could lay. Rewind takes back the last pair of moves. Each use takes one from its stock; a video fills it again.</source>
-        <translation>La bombilla sugiere una palabra. El medidor dice cuánto vale tu palabra entre todas las posibles. Rebobinar deshace el último par de jugadas. Cada uso gasta uno de su reserva; un vídeo la rellena.</translation>
+        <translation>La bombilla sugiere una palabra. El medidor dice cuánto vale tu palabra entre todas las posibles. Rebobinar deshace el último par de jugadas. Cada uso gasta uno de la reserva; un vídeo la rellena.</translation>
     </message>
 </context>
 </TS>

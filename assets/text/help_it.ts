@@ -37,7 +37,7 @@
     </message>
     <message id="help.vortex.text">
         <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
-        <translation>Posa una lettera su un vortice e le tue stelle diventano punti. Poi entrambi perdono le stelle; tabellone, leggio e sacchetto ripartono da zero. Vince chi arriva prima a 25 punti.</translation>
+        <translation>Posa una lettera su un vortice e le tue stelle diventano punti. Poi entrambi perdono le stelle; tabellone, leggio e sacchetto ripartono da zero. Vince chi arriva per primo a 25 punti.</translation>
     </message>
     <message id="help.pass.title">
         <source>Pass</source>

@@ -37,7 +37,7 @@
     </message>
     <message id="help.vortex.text">
         <source>Lay a letter on a vortex and your stars turn into points. Then both sides lose their stars, and the board, the rack and the bag start afresh. The first to 25 points wins.</source>
-        <translation>Coloque uma letra em um vórtice e suas estrelas viram pontos. Depois os dois lados perdem as estrelas, e o tabuleiro, o suporte e o saco recomeçam. Ganha quem chegar primeiro a 25 pontos.</translation>
+        <translation>Coloque uma letra em um vórtice e suas estrelas viram pontos. Depois os dois lados perdem as estrelas; o tabuleiro, o suporte e o saco voltam ao início. Ganha quem chegar primeiro a 25 pontos.</translation>
     </message>
     <message id="help.pass.title">
         <source>Pass</source>

@@ -33,7 +33,7 @@
     </message>
     <message id="popup.gameStart">
         <source>You play blue, the computer red. In turn, you both make words with the letters of the shared rack. Each letter scores a point, and the first to 25 wins. The computer starts.</source>
-        <translation>Tu giochi in blu, il computer in rosso. A turno formate parole con le lettere del leggio comune. Ogni lettera vale un punto e vince chi arriva prima a 25. Inizia il computer.</translation>
+        <translation>Tu giochi in blu, il computer in rosso. A turno formate parole con le lettere del leggio comune. Ogni lettera vale un punto e vince chi arriva per primo a 25. Inizia il computer.</translation>
     </message>
     <message id="popup.getStarPlayer.title">
         <source>You’re gathering stars!</source>

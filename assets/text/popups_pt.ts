@@ -61,7 +61,7 @@
     </message>
     <message id="popup.getStarVortexAI.title">
         <source>The computer cashes its stars</source>
-        <translation>O computador converte suas estrelas</translation>
+        <translation>O computador converte as estrelas dele</translation>
     </message>
     <message id="popup.getStarVortexAI">
         <source>Its word covers a vortex: all its stars turn into points at once. Then the board starts afresh.</source>
@@ -73,7 +73,7 @@
     </message>
     <message id="popup.getVortex">
         <source>A word on a vortex cell turns the mover’s stars into points. Then both sides lose their stars, and the board, the rack and the bag start afresh.</source>
-        <translation>Uma palavra em uma casa de vórtice transforma em pontos as estrelas de quem a jogou. Depois os dois perdem as estrelas, e o tabuleiro, o suporte e o saco recomeçam.</translation>
+        <translation>Uma palavra em uma casa de vórtice transforma em pontos as estrelas de quem a jogou. Depois os dois perdem as estrelas; o tabuleiro, o suporte e o saco voltam ao início.</translation>
     </message>
     <message id="popup.avatarTutorial.title">
         <source>Your profile</source>
@@ -149,7 +149,7 @@
     </message>
     <message id="popup.result.badgesIntroduction">
         <source>Each win earns cups. Collect them to earn new badges.</source>
-        <translation>Cada vitória rende taças. Junte-&#x2060;as para subir de insígnia.</translation>
+        <translation>Cada vitória rende taças. Junte-&#x2060;as para conquistar novas insígnias.</translation>
     </message>
     <message id="popup.cancelDefeat.title">
         <source>Cancel this defeat?</source>

@@ -21,7 +21,7 @@
     </message>
     <message id="popin.onePoint">
         <source>Every letter scores for its colour. The first to 25 points wins.</source>
-        <translation>Ogni lettera vale per il suo colore. Vince chi arriva prima a 25 punti.</translation>
+        <translation>Ogni lettera vale per il suo colore. Vince chi arriva per primo a 25 punti.</translation>
     </message>
     <message id="popin.stolen.title">
         <source>You’ve been robbed!</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="popin.noAd">
         <source>No video is ready to earn more. Please try again later.</source>
-        <translation>Nessun video è pronto per averne altri. Riprova più tardi.</translation>
+        <translation>Nessun video disponibile per ottenerne altri. Riprova più tardi.</translation>
     </message>
     <message id="popin.nice">
         <source>Nice!</source>
@@ -105,7 +105,7 @@
     </message>
     <message id="popin.goal">
         <source>First to 25 points wins</source>
-        <translation>Vince chi arriva prima a 25 punti</translation>
+        <translation>Vince chi arriva per primo a 25 punti</translation>
     </message>
     <message id="tutorial.title">
         <source>How to play</source>
@@ -121,7 +121,7 @@ Lay letters next to the computer’s to steal them.
 The first to 25 points wins.</source>
         <translation>Componi parole con le lettere del leggio.
 Posa lettere accanto a quelle del computer per rubarle.
-Vince chi arriva prima a 25 punti.</translation>
+Vince chi arriva per primo a 25 punti.</translation>
     </message>
     <message id="options.title">
         <source>Options</source>

@@ -105,7 +105,7 @@
     </message>
     <message id="popin.goal">
         <source>First to 25 points wins</source>
-        <translation>Ganha quem chegar a 25 pontos</translation>
+        <translation>Ganha quem chegar primeiro a 25 pontos</translation>
     </message>
     <message id="tutorial.title">
         <source>How to play</source>
