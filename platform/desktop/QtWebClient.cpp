@@ -2,6 +2,7 @@
 
 #include "platform/core/Waits.h"
 
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 
@@ -18,6 +19,41 @@ QNetworkRequest ToQt(const WebRequest& request)
     for (const auto& [name, value] : request.Headers)
         converted.setRawHeader(QByteArray::fromStdString(name), QByteArray::fromStdString(value));
     return converted;
+}
+
+/// The body of a request that may act on the service, which therefore leaves once per ask. When a connection closes
+/// before the answer, Qt sends its request again unasked, after rewinding the body: this body refuses to rewind, so
+/// that the request fails instead (`ContentReSendError`). The service may have acted on the first copy, and only the
+/// caller knows whether to ask again.
+class SentOnceBody final : public QIODevice {
+public:
+    explicit SentOnceBody(QByteArray body, QObject* owner) : QIODevice(owner), body_(std::move(body))
+    {
+        open(QIODevice::ReadOnly);
+    }
+
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return body_.size(); }
+    bool reset() override { return false; }
+
+protected:
+    qint64 readData(char* data, qint64 longest) override
+    {
+        const qint64 length = std::min(longest, body_.size() - pos());
+        std::copy_n(body_.constData() + pos(), length, data);
+        return length;
+    }
+
+    qint64 writeData(const char* /*data*/, qint64 /*length*/) override { return -1; }
+
+private:
+    const QByteArray body_;
+};
+
+/// The methods that mean the same however often they arrive; Qt may repeat these.
+bool IsIdempotent(const std::string& method)
+{
+    return method == "GET" || method == "HEAD" || method == "OPTIONS" || method == "PUT" || method == "DELETE";
 }
 
 /// Qt also reports an HTTP error status as an error; those have codes from 201 on.
@@ -40,15 +76,24 @@ Task<WebResponse> QtWebClient::Send(WebRequest request, CancellationToken token)
     if (!manager_)
         manager_ = std::make_unique<QNetworkAccessManager>();
 
-    // Deleting the reply aborts it.
-    const std::unique_ptr<QNetworkReply> reply(
-        manager_->sendCustomRequest(ToQt(request), QByteArray::fromStdString(request.Method),
-                                    QByteArray::fromStdString(std::string(AsText(request.Body)))));
+    // Deleting the reply aborts it, and deletes a body that it owns.
+    const QByteArray method = QByteArray::fromStdString(request.Method);
+    QByteArray sent = QByteArray::fromStdString(std::string(AsText(request.Body)));
+    std::unique_ptr<QNetworkReply> reply;
+    if (IsIdempotent(request.Method)) {
+        reply.reset(manager_->sendCustomRequest(ToQt(request), method, sent));
+    } else {
+        auto sentOnce = std::make_unique<SentOnceBody>(std::move(sent), nullptr);
+        reply.reset(manager_->sendCustomRequest(ToQt(request), method, sentOnce.get()));
+        sentOnce.release()->setParent(reply.get());
+    }
     co_await WaitUntil([&reply] { return reply->isFinished() || reply->bytesAvailable() > LargestAnswer; },
                        std::move(token));
 
     if (reply->bytesAvailable() > LargestAnswer)
         throw WebRequestException("The answer is too long.");
+    if (reply->error() == QNetworkReply::ContentReSendError)
+        throw WebRequestException("The connection closed before the answer came; the request may have arrived.");
     if (!IsAnswered(*reply))
         throw WebRequestException(reply->errorString().toStdString());
     const QByteArray body = reply->readAll();

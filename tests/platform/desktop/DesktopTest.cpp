@@ -12,6 +12,13 @@
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 namespace Platform::Desktop {
 namespace {
@@ -72,6 +79,121 @@ TEST(QtWebClient, TellsAnswersErrorStatusesAndBrokenConnectionsApart)
     EXPECT_EQ(failureOf({.Url = host + "/cut"}), 0);
     server.stop();
     EXPECT_EQ(failureOf({.Url = "http://127.0.0.1:1/"}), 0);
+}
+
+/// A loopback HTTP server that answers the first `answered` requests of each connection and closes it, unanswered,
+/// on the next one: the way a proxy or a service ends a kept-alive connection under load.
+class ClosingServer {
+public:
+    explicit ClosingServer(int answered) : answered_(answered)
+    {
+        listening_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+        socklen_t length = sizeof address;
+        if (bind(listening_, reinterpret_cast<sockaddr*>(&address), length) != 0 || listen(listening_, 8) != 0 ||
+            getsockname(listening_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+            throw std::runtime_error("no loopback port");
+        Url = "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/Leaderboard/AddScore";
+        accepting_ = std::jthread([this](std::stop_token stop) { Accept(stop); });
+    }
+
+    ~ClosingServer()
+    {
+        accepting_.request_stop();
+        accepting_.join();
+        connections_.clear();
+        close(listening_);
+    }
+
+    std::string Url;
+    std::atomic<int> Requests = 0;
+
+private:
+    static bool WaitToRead(int socket, const std::stop_token& stop)
+    {
+        pollfd polled{.fd = socket, .events = POLLIN, .revents = 0};
+        while (!stop.stop_requested())
+            if (poll(&polled, 1, 20) > 0)
+                return true;
+        return false;
+    }
+
+    void Accept(const std::stop_token& stop)
+    {
+        while (WaitToRead(listening_, stop))
+            if (const int connection = accept(listening_, nullptr, nullptr); connection >= 0)
+                connections_.emplace_back([this, connection](std::stop_token own) { Serve(connection, own); });
+        for (std::jthread& connection : connections_)
+            connection.request_stop();
+    }
+
+    /// Reads whole requests (head and a body of the length that it gives) and answers or closes.
+    void Serve(int connection, const std::stop_token& stop)
+    {
+        std::string received;
+        for (int served = 0; WaitToRead(connection, stop);) {
+            char chunk[4096];
+            const auto read = recv(connection, chunk, sizeof chunk, 0);
+            if (read <= 0)
+                break;
+            received.append(chunk, static_cast<std::size_t>(read));
+            const auto headEnd = received.find("\r\n\r\n");
+            if (headEnd == std::string::npos)
+                continue;
+            const auto lengthAt = received.find("Content-Length: ");
+            const std::size_t bodyLength =
+                lengthAt < headEnd ? std::stoul(received.substr(lengthAt + 16)) : std::size_t{0};
+            if (received.size() < headEnd + 4 + bodyLength)
+                continue;
+            received.erase(0, headEnd + 4 + bodyLength);
+            ++Requests;
+            if (served++ == answered_)
+                break;
+            const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 14\r\n\r\n{\"s\":1,\"r\":{}}";
+            send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+        }
+        close(connection);
+    }
+
+    int answered_;
+    int listening_;
+    std::vector<std::jthread> connections_;
+    std::jthread accepting_;
+};
+
+TEST(QtWebClient, SendsAPostOnceAndFailsItWhenTheConnectionClosesUnanswered)
+{
+    TestApplication app;
+    UseLoopbackNetwork(app.Web);
+    const auto answered = [&](const ClosingServer& server, std::string_view body = R"({"gid":"g","sid":7,"s":1})") {
+        try {
+            return app.Await(
+                          SendWebRequest({"POST", server.Url, {{"Content-Type", "application/json"}}, ToBytes(body)}))
+                       .StatusCode == 200;
+        } catch (const WebRequestException& error) {
+            EXPECT_EQ(error.StatusCode, 0);
+            return false;
+        }
+    };
+
+    // Whether each ask was answered, and how many requests the server had read after it.
+    const auto askTwice = [&](ClosingServer& server) {
+        std::vector<std::pair<bool, int>> asked;
+        for (int ask = 0; ask < 2; ++ask)
+            asked.emplace_back(answered(server), server.Requests.load());
+        return asked;
+    };
+    using Asked = std::vector<std::pair<bool, int>>;
+
+    // The first ask opens a connection and is answered; the second goes over the same kept-alive connection, which
+    // the server closes after reading it. The service may have counted it, so it must not arrive a second time.
+    ClosingServer keptAlive(1);
+    EXPECT_EQ(askTwice(keptAlive), (Asked{{true, 1}, {false, 2}}));
+    ClosingServer unanswered(0);
+    EXPECT_EQ(askTwice(unanswered), (Asked{{false, 1}, {false, 2}}));
+    // The services' status is asked with an empty body.
+    EXPECT_FALSE(answered(unanswered, ""));
+    EXPECT_EQ(unanswered.Requests, 3);
 }
 
 TEST(QtWebClient, RefusesAnAnswerLongerThanAnyOfTheServices)
