@@ -43,6 +43,10 @@
         <source>Results</source>
         <translation>Ergebnis</translation>
     </message>
+    <message id="leaderboard.loading">
+        <source>Loading the leaderboard…</source>
+        <translation>Die Rangliste wird geladen…</translation>
+    </message>
     <message id="leaderboard.error.loading">
         <source>The leaderboard could not be loaded. Check your connection and try again later.</source>
         <translation>Die Rangliste konnte nicht geladen werden. Prüfe deine Verbindung und versuche es später noch einmal.</translation>

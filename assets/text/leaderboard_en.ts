@@ -43,6 +43,10 @@
         <source>Results</source>
         <translation>Results</translation>
     </message>
+    <message id="leaderboard.loading">
+        <source>Loading the leaderboard…</source>
+        <translation>Loading the leaderboard…</translation>
+    </message>
     <message id="leaderboard.error.loading">
         <source>The leaderboard could not be loaded. Check your connection and try again later.</source>
         <translation>The leaderboard could not be loaded. Check your connection and try again later.</translation>

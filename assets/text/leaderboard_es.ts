@@ -43,6 +43,10 @@
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
+    <message id="leaderboard.loading">
+        <source>Loading the leaderboard…</source>
+        <translation>Cargando la clasificación…</translation>
+    </message>
     <message id="leaderboard.error.loading">
         <source>The leaderboard could not be loaded. Check your connection and try again later.</source>
         <translation>No se ha podido cargar la clasificación. Comprueba tu conexión y vuelve a intentarlo más tarde.</translation>

@@ -43,6 +43,10 @@
         <source>Results</source>
         <translation>Résultats</translation>
     </message>
+    <message id="leaderboard.loading">
+        <source>Loading the leaderboard…</source>
+        <translation>Chargement du classement…</translation>
+    </message>
     <message id="leaderboard.error.loading">
         <source>The leaderboard could not be loaded. Check your connection and try again later.</source>
         <translation>Impossible de charger le classement. Vérifiez votre connexion et réessayez plus tard.</translation>

@@ -43,6 +43,10 @@
         <source>Results</source>
         <translation>Risultati</translation>
     </message>
+    <message id="leaderboard.loading">
+        <source>Loading the leaderboard…</source>
+        <translation>Caricamento della classifica…</translation>
+    </message>
     <message id="leaderboard.error.loading">
         <source>The leaderboard could not be loaded. Check your connection and try again later.</source>
         <translation>Impossibile caricare la classifica. Controlla la connessione e riprova più tardi.</translation>

@@ -43,6 +43,10 @@
         <source>Results</source>
         <translation>Resultados</translation>
     </message>
+    <message id="leaderboard.loading">
+        <source>Loading the leaderboard…</source>
+        <translation>Carregando a classificação…</translation>
+    </message>
     <message id="leaderboard.error.loading">
         <source>The leaderboard could not be loaded. Check your connection and try again later.</source>
         <translation>Não foi possível carregar a classificação. Verifique sua conexão e tente mais tarde.</translation>

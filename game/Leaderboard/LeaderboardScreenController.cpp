@@ -76,10 +76,12 @@ Task<> LeaderboardScreenController::PrepareOpen(ViewEntityId from, CancellationT
 {
     co_await ViewExposer::PrepareOpen(from, token);
 
-    // Each opening starts clean: the list in view, no message, and nothing left of an earlier one.
+    // Each opening starts clean: the list in view and still empty, no message but the one that says it is loading,
+    // and nothing left of an earlier opening.
     viewport_->setVisible(true);
     for (QQuickItem* message : {loadingErrorMessage_, maintenanceErrorMessage_, noMoreResultMessage_})
         message->setVisible(false);
+    loadingMessage_->setVisible(true);
     if (opening_)
         opening_->Cancel();
     opening_.emplace(DestroyToken());
@@ -108,6 +110,7 @@ LeaderboardScreenController::UpdateItemViewFromItemModelAsyncFunc()
 
 void LeaderboardScreenController::ShowMessage(QQuickItem* message)
 {
+    loadingMessage_->setVisible(false);
     message->setVisible(true);
     viewport_->setVisible(false);
 }
@@ -141,6 +144,7 @@ Task<> LeaderboardScreenController::LoadLeaderboard(CancellationToken token)
         if (token.IsCancellationRequested())
             co_return;
         if (shown.IsOk()) {
+            loadingMessage_->setVisible(false);
             manager.SetLastResultSeen(true);
             co_return;
         }
@@ -164,8 +168,12 @@ Task<> LeaderboardScreenController::LoadLeaderboard(CancellationToken token)
 
     using Error = PrepareToShowCurrentGroupRankedListError;
     const auto shown = co_await individualLeaderboardUiService_->SafePrepareToShowCurrentGroupRankedListAsync(token);
-    if (token.IsCancellationRequested() || shown.IsOk())
+    if (token.IsCancellationRequested())
         co_return;
+    if (shown.IsOk()) {
+        loadingMessage_->setVisible(false);
+        co_return;
+    }
     const auto& error = shown.Error();
     Log::Error("{0}", error.Error);
     switch (error.Error) {

@@ -16,6 +16,7 @@ class LeaderboardScreenController : public ViewExposer {
     Q_OBJECT
     Q_PROPERTY(Game::Leaderboard::LeaderboardListPirel* leaderboardListPirel MEMBER leaderboardListPirel_ REQUIRED)
     Q_PROPERTY(QQuickItem* viewport MEMBER viewport_ REQUIRED)
+    Q_PROPERTY(QQuickItem* loadingMessage MEMBER loadingMessage_ REQUIRED)
     Q_PROPERTY(QQuickItem* loadingErrorMessage MEMBER loadingErrorMessage_ REQUIRED)
     Q_PROPERTY(QQuickItem* maintenanceErrorMessage MEMBER maintenanceErrorMessage_ REQUIRED)
     Q_PROPERTY(QQuickItem* noMoreResultMessage MEMBER noMoreResultMessage_ REQUIRED)
@@ -43,10 +44,12 @@ private:
 
     Platform::Task<> LoadLeaderboard(Platform::CancellationToken token);
     Platform::Task<> ClickOnUser(Platform::CancellationToken token);
+    /// Puts the message in the list's place, for the rest of this opening.
     void ShowMessage(QQuickItem* message);
 
     LeaderboardListPirel* leaderboardListPirel_ = nullptr;
     QQuickItem* viewport_ = nullptr;
+    QQuickItem* loadingMessage_ = nullptr;
     QQuickItem* loadingErrorMessage_ = nullptr;
     QQuickItem* maintenanceErrorMessage_ = nullptr;
     QQuickItem* noMoreResultMessage_ = nullptr;

@@ -62,6 +62,15 @@ void AddLeaderboardStops(TourStops& stops)
         game.WaitForView(ViewEntityId::Leaderboard);
         game.RunFor(1s);
     }));
+    stops.push_back(InGroup("LeaderboardLoading", [](GameApplication& game, World& world) {
+        UserDataHelper::SetLeaderboardWelcomeSeen(true);
+        // A service that takes its time over the group.
+        world.Services->Break("/Leaderboard/GetCurrentGroup", StandIn::Fault::Stall, 1);
+        game.Web.WaitsForNetwork = false;
+        game.Click("LeaderboardEntryButton");
+        game.WaitForView(ViewEntityId::Leaderboard);
+        game.RunFor(1s);
+    }));
     stops.push_back(InGroup("LeaderboardTutorial",
                             [](GameApplication& game, World&) { game.OpenPopup(PopupEntityId::LeaderboardTutorial); }));
     stops.push_back(InGroup("LeaderboardTutorialHelp", [](GameApplication& game, World&) {

@@ -12,6 +12,7 @@ LeaderboardScreenController {
     viewOut: frame.viewOut
     leaderboardListPirel: pirel
     viewport: viewport
+    loadingMessage: loading
     loadingErrorMessage: loadingError
     maintenanceErrorMessage: maintenance
     noMoreResultMessage: noMoreResult
@@ -68,6 +69,16 @@ LeaderboardScreenController {
                     }
                 }
             }
+        }
+
+        Paragraph {
+            id: loading
+            objectName: "LoadingMessage"
+            y: 700
+            x: 90
+            width: parent.width - 2 * x
+            visible: false
+            textId: "leaderboard.loading"
         }
 
         Paragraph {

@@ -272,6 +272,19 @@ TEST_F(LeaderboardScreenTest, AMessageTakesThePlaceOfAListThatCannotBeShownUntil
         Game.RunFor(1s);
     };
 
+    // A slow service: the list's place says that it is loading, until the answer, here a failure, replaces it.
+    World.Services->Break("/Leaderboard/GetCurrentGroup", StandIn::Fault::Stall, 1);
+    Game.Web.WaitsForNetwork = false;
+    open();
+    Game.RunFor(9s);
+    EXPECT_TRUE(Game.IsShown("Leaderboard/LoadingMessage"));
+    World.Services->Heal();
+    Game.Web.WaitsForNetwork = true;
+    Game.Expect([&] { return Game.IsShown("Leaderboard/LoadingErrorMessage"); }, "the failure");
+    EXPECT_FALSE(Game.IsShown("Leaderboard/LoadingMessage"));
+    Game.Click("Leaderboard/BackButton");
+    Game.WaitForView();
+
     World.Services->Break("/Leaderboard/GetCurrentGroup", StandIn::Fault::Unavailable, 1);
     open();
     EXPECT_TRUE(Game.IsShown("Leaderboard/MaintenanceMessage"));
@@ -289,7 +302,7 @@ TEST_F(LeaderboardScreenTest, AMessageTakesThePlaceOfAListThatCannotBeShownUntil
     open();
     EXPECT_TRUE(Game.IsShown("Leaderboard/Viewport"));
     EXPECT_TRUE(Game.IsShown("PinnedRow"));
-    for (const char* message : {"LoadingErrorMessage", "MaintenanceMessage", "NoMoreResultMessage"})
+    for (const char* message : {"LoadingMessage", "LoadingErrorMessage", "MaintenanceMessage", "NoMoreResultMessage"})
         EXPECT_FALSE(Game.IsShown(QString("Leaderboard/") + message)) << message;
 }
 
