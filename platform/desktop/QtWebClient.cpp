@@ -24,13 +24,11 @@ QNetworkRequest ToQt(const WebRequest& request)
 /// The body of a request that may act on the service, which therefore leaves once per ask. When a connection closes
 /// before the answer, Qt sends its request again unasked, after rewinding the body: this body refuses to rewind, so
 /// that the request fails instead (`ContentReSendError`). The service may have acted on the first copy, and only the
-/// caller knows whether to ask again.
+/// caller knows whether to ask again. Qt rewinds it too to follow a redirection that keeps the body (307, 308), which
+/// the services never send: such a request fails as well.
 class SentOnceBody final : public QIODevice {
 public:
-    explicit SentOnceBody(QByteArray body, QObject* owner) : QIODevice(owner), body_(std::move(body))
-    {
-        open(QIODevice::ReadOnly);
-    }
+    explicit SentOnceBody(QByteArray body) : body_(std::move(body)) { open(QIODevice::ReadOnly); }
 
     bool isSequential() const override { return false; }
     qint64 size() const override { return body_.size(); }
@@ -83,7 +81,7 @@ Task<WebResponse> QtWebClient::Send(WebRequest request, CancellationToken token)
     if (IsIdempotent(request.Method)) {
         reply.reset(manager_->sendCustomRequest(ToQt(request), method, sent));
     } else {
-        auto sentOnce = std::make_unique<SentOnceBody>(std::move(sent), nullptr);
+        auto sentOnce = std::make_unique<SentOnceBody>(std::move(sent));
         reply.reset(manager_->sendCustomRequest(ToQt(request), method, sentOnce.get()));
         sentOnce.release()->setParent(reply.get());
     }
@@ -93,7 +91,9 @@ Task<WebResponse> QtWebClient::Send(WebRequest request, CancellationToken token)
     if (reply->bytesAvailable() > LargestAnswer)
         throw WebRequestException("The answer is too long.");
     if (reply->error() == QNetworkReply::ContentReSendError)
-        throw WebRequestException("The connection closed before the answer came; the request may have arrived.");
+        throw WebRequestException(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()
+                                      ? "The request was redirected, and it is not sent twice."
+                                      : "The connection closed before the answer came; the request may have arrived.");
     if (!IsAnswered(*reply))
         throw WebRequestException(reply->errorString().toStdString());
     const QByteArray body = reply->readAll();
