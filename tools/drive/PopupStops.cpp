@@ -102,6 +102,20 @@ void AddPopupStops(TourStops& stops)
                          Seasoned(game);
                          game.App().Prefs().SetFloat("BadgeProgress", 0.8f);
                      }});
+    // The end of the first match introduces the badges.
+    stops.push_back({"ResultBadgesIntroduction",
+                     [](GameApplication& game) {
+                         OnTheBoard(game);
+                         RestartWithScores(game, 25, 19);
+                         game.OpenPopup(Result);
+                         game.RunFor(3s);
+                     },
+                     [](TestApplication& game) {
+                         Seasoned(game);
+                         game.App().Prefs().SetInt("s_gs", 1);
+                         game.App().Prefs().SetInt("s_ge", 1);
+                         game.App().Prefs().SetInt("ProfileSeen", 1);
+                     }});
     AddPopupStop(stops, Help);
     for (int page = 1; page < 6; ++page)
         stops.push_back({"Help" + std::to_string(page), [page](GameApplication& game) {
