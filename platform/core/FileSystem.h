@@ -32,6 +32,10 @@ public:
     /// damaged data is: it is not waited on.
     virtual Bytes Read(const Path& path) = 0;
 
+    /// Reads a file that the user names, as `Read` does, but for a pipe or a device too: a shell gives a command's
+    /// output so. It is waited on, as any program that the user gives it to would. Only a folder is refused.
+    virtual Bytes ReadNamedByUser(const Path& path) = 0;
+
     /// Writes a new file through to the disk. An interruption leaves a part of it: stored data uses `Replace`.
     /// Whatever stands at `path` goes first, a folder with all in it too (a link, never what it points to): only the
     /// game's own temporary names are written so.
@@ -85,6 +89,7 @@ public:
 
     bool Exists(const Path& path) override;
     Bytes Read(const Path& path) override;
+    Bytes ReadNamedByUser(const Path& path) override;
     void Write(const Path& path, ByteView bytes, FileAccess access) override;
     void Rename(const Path& from, const Path& to) override;
     bool RenameIfFree(const Path& from, const Path& to) override;
@@ -95,6 +100,9 @@ public:
     std::optional<std::uint64_t> AvailableBytes(const Path& path) override;
 
 private:
+    enum class Origin { Game, User };
+    Bytes Read(const Path& path, Origin origin) const;
+
     Durability durability_;
     std::uint64_t largestFile_;
 };
