@@ -57,6 +57,20 @@ Path IFileSystem::SetAside(const Path& path, std::string_view suffix)
     throw IoException(Format("Could not set '{0}' aside: {1} copies are there already", path.string(), SetAsideNames));
 }
 
+void IFileSystem::SetAsideOrRemove(const Path& path, std::string_view suffix, std::string_view problem,
+                                   std::string_view detail)
+{
+    try {
+        const Path aside = SetAside(path, suffix);
+        Log::Error("'{0}' {1} and is set aside as '{2}': {3}", path.string(), problem, aside.filename().string(),
+                   detail);
+    } catch (const IoException& failure) {
+        Log::Error("'{0}' {1}, cannot be set aside and is removed: {2}; {3}", path.string(), problem, detail,
+                   failure.what());
+        Remove(path);
+    }
+}
+
 Path TemporaryPathFor(const Path& path)
 {
     return Path(path) += ".tmp";

@@ -72,6 +72,12 @@ public:
     /// if it cannot, also when all of the `SetAsideNames` are taken.
     Path SetAside(const Path& path, std::string_view suffix);
     static constexpr int SetAsideNames = 100;
+
+    /// Sets aside what cannot be used, as `SetAside` does, so that a new file can take its place, and logs it as an
+    /// error: "'<path>' <problem> and is set aside as '<name>': <detail>". What cannot be set aside is removed
+    /// instead, since nothing may stand in the way of the new file. Throws `IoException` if it cannot be removed
+    /// either.
+    void SetAsideOrRemove(const Path& path, std::string_view suffix, std::string_view problem, std::string_view detail);
 };
 
 /// The name under which the next content of `path` is written.
