@@ -6,7 +6,6 @@
 
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -22,22 +21,21 @@ constexpr std::size_t Length = 16;
 /// nothing if it is no plain file.
 std::string ReadStored(const Path& path)
 {
-    std::string stored;
+    std::string read;
     try {
-        stored = Files().ReadText(path);
+        read = Files().ReadText(path);
     } catch (const FormatException& error) {
         Log::Warning(error.what());
         return {};
     }
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    std::string_view stored = WithoutByteOrderMark(read);
     const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    if (stored.starts_with(ByteOrderMark))
-        stored.erase(0, ByteOrderMark.size());
     // Base64 holds no blank.
-    stored.erase(stored.begin(), std::ranges::find_if_not(stored, isBlank));
+    while (!stored.empty() && isBlank(stored.front()))
+        stored.remove_prefix(1);
     while (!stored.empty() && isBlank(stored.back()))
-        stored.pop_back();
-    return stored;
+        stored.remove_suffix(1);
+    return std::string(stored);
 }
 
 std::string ReadOrDraw(const Path& path)
