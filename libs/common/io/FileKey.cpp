@@ -44,11 +44,9 @@ std::string ReadOrDraw(const Path& path)
         std::string stored = ReadStored(path);
         if (stored.size() == 2 * Length)
             return stored;
-        // Kept, so that the files enciphered with it can still be read.
-        const Path aside = Files().SetAside(path, ".damaged");
-        Log::Error("The file key is damaged. It is set aside as '{0}', and a new one is drawn: the files enciphered "
-                   "with the old one cannot be read.",
-                   aside.filename().string());
+        // Kept, so that the files enciphered with it can still be read; but a key must be drawn all the same.
+        Files().SetAsideOrRemove(path, ".damaged", "holds no key",
+                                 "a new one is drawn, and the files enciphered with the old one cannot be read");
     }
 
     // Base64 makes four characters of three bytes.
