@@ -118,8 +118,8 @@ void BatchSender::DeleteSent(const Path& path)
         sentNotDeleted_.erase(path);
     } catch (const IoException& error) {
         if (sentNotDeleted_.insert(path).second)
-            Log::Warning("[Tessil] - SendBatchAsync - Cannot delete the sent batch, {0}: it is deleted later",
-                         error.what());
+            Log::Error("[Tessil] - SendBatchAsync - Cannot delete the sent batch, {0}: it is deleted later",
+                       error.what());
     }
 }
 
