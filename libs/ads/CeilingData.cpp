@@ -116,6 +116,10 @@ CeilingTable CeilingDataSerialization::Read() const
         if (!files_.Exists(path_))
             return {};
         bytes = files_.Read(path_);
+    } catch (const FormatException& error) {
+        // What is no file of a sane size could never be written over, and no display would be kept.
+        Log::Guard([&] { files_.SetAsideOrRemove(path_, ".damaged", "is no price-ceiling file", error.what()); });
+        return {};
     } catch (const std::exception& error) {
         Log::Exception(error);
         return {};

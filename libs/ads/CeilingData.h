@@ -66,7 +66,8 @@ public:
 
     const Platform::Path& Path() const { return path_; }
 
-    /// What the file holds. Damage is logged, and the table holds the records before it.
+    /// What the file holds. Damage is logged, and the table holds the records before it; what is no plain file is set
+    /// aside, so that the next save can take its place.
     CeilingTable Read() const;
 
     /// Replaces the file. A failure is logged, and the file keeps what it had.

@@ -8,9 +8,6 @@
 
 namespace Platform {
 
-/// The packaged configs nest five deep at most; a deeper one costs its depth to parse, and is refused first.
-inline constexpr int ConfigDepth = 5;
-
 /// Reads the packaged "config/<name>.json" into a `T` through its `from_json`, which also checks the values.
 /// Any fault is a `FormatException` that names the file.
 template <typename T>
@@ -19,8 +16,8 @@ T LoadConfig(IFileSystem& files, const Path& packagedData, std::string_view name
     const Path path = packagedData / "config" / (std::string(name) + ".json");
     try {
         const Bytes bytes = files.Read(path);
-        if (!NestsAtMost(AsText(bytes), ConfigDepth))
-            throw FormatException(Format("it nests deeper than {0} levels", ConfigDepth));
+        if (!NestsAtMost(AsText(bytes), DeepestConfigNesting))
+            throw FormatException(Format("it nests deeper than {0} levels", DeepestConfigNesting));
         return nlohmann::json::parse(bytes).get<T>();
     } catch (const std::exception& error) {
         throw FormatException(Format("'{0}' cannot be used: {1}", path.string(), error.what()));

@@ -41,6 +41,12 @@ Bytes FromBase64(std::string_view text)
     return bytes;
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text)
+{
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
+}
+
 std::string ToHex(ByteView bytes)
 {
     return fmt::format("{:02x}", fmt::join(bytes, ""));

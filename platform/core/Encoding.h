@@ -12,6 +12,9 @@ std::string ToBase64(ByteView bytes);
 /// Skips white space; throws `FormatException` for anything else that is not padded Base64.
 Bytes FromBase64(std::string_view text);
 
+/// UTF-8 text without the byte-order mark that an editor may have put at its start.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 /// Two lower-case digits a byte.
 std::string ToHex(ByteView bytes);
 

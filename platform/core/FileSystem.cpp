@@ -57,6 +57,20 @@ Path IFileSystem::SetAside(const Path& path, std::string_view suffix)
     throw IoException(Format("Could not set '{0}' aside: {1} copies are there already", path.string(), SetAsideNames));
 }
 
+void IFileSystem::SetAsideOrRemove(const Path& path, std::string_view suffix, std::string_view problem,
+                                   std::string_view detail)
+{
+    try {
+        const Path aside = SetAside(path, suffix);
+        Log::Error("'{0}' {1} and is set aside as '{2}': {3}", path.string(), problem, aside.filename().string(),
+                   detail);
+    } catch (const IoException& failure) {
+        Log::Error("'{0}' {1}, cannot be set aside and is removed: {2}; {3}", path.string(), problem, detail,
+                   failure.what());
+        Remove(path);
+    }
+}
+
 Path TemporaryPathFor(const Path& path)
 {
     return Path(path) += ".tmp";
@@ -72,11 +86,21 @@ bool DiskFileSystem::Exists(const Path& path)
 
 Bytes DiskFileSystem::Read(const Path& path)
 {
+    return Read(path, Origin::Game);
+}
+
+Bytes DiskFileSystem::ReadNamedByUser(const Path& path)
+{
+    return Read(path, Origin::User);
+}
+
+Bytes DiskFileSystem::Read(const Path& path, Origin origin) const
+{
     const auto refuse = [&path](std::string_view why) {
         throw FormatException(Format("Could not read '{0}': {1}", path.string(), why));
     };
-    // Without blocking: a pipe in the place of a file would wait for a writer for ever.
-    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Without blocking: a pipe in the place of a file of the game would wait for a writer for ever.
+    const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | (origin == Origin::Game ? O_NONBLOCK : 0));
     if (file < 0) {
         const std::error_code error = LastError();
         std::error_code ignored;
@@ -93,16 +117,18 @@ Bytes DiskFileSystem::Read(const Path& path)
     struct stat status{};
     if (fstat(file, &status) != 0)
         Check(LastError(), "read", path);
-    if (!S_ISREG(status.st_mode))
+    if (origin == Origin::Game ? !S_ISREG(status.st_mode) : S_ISDIR(status.st_mode))
         refuse("it is not a plain file");
     const auto largest = static_cast<std::size_t>(largestFile_);
     if (static_cast<std::uint64_t>(status.st_size) > largestFile_)
         refuse(Format("it has more than {0} bytes", largest));
-    const int flags = fcntl(file, F_GETFL);
-    if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0)
-        Check(LastError(), "read", path);
+    if (origin == Origin::Game) {
+        const int flags = fcntl(file, F_GETFL);
+        if (flags < 0 || fcntl(file, F_SETFL, flags & ~O_NONBLOCK) != 0)
+            Check(LastError(), "read", path);
+    }
 
-    // The size is a hint only: the files of /proc report none, and a file may grow while it is read.
+    // The size is a hint only: the files of /proc and pipes report none, and a file may grow while it is read.
     Bytes bytes(static_cast<std::size_t>(status.st_size) + 1);
     for (std::size_t size = 0;;) {
         if (size == bytes.size()) {

@@ -32,6 +32,10 @@ public:
     /// damaged data is: it is not waited on.
     virtual Bytes Read(const Path& path) = 0;
 
+    /// Reads a file that the user names, as `Read` does, but for a pipe or a device too: a shell gives a command's
+    /// output so. It is waited on, as any program that the user gives it to would. Only a folder is refused.
+    virtual Bytes ReadNamedByUser(const Path& path) = 0;
+
     /// Writes a new file through to the disk. An interruption leaves a part of it: stored data uses `Replace`.
     /// Whatever stands at `path` goes first, a folder with all in it too (a link, never what it points to): only the
     /// game's own temporary names are written so.
@@ -68,6 +72,12 @@ public:
     /// if it cannot, also when all of the `SetAsideNames` are taken.
     Path SetAside(const Path& path, std::string_view suffix);
     static constexpr int SetAsideNames = 100;
+
+    /// Sets aside what cannot be used, as `SetAside` does, so that a new file can take its place, and logs it as an
+    /// error: "'<path>' <problem> and is set aside as '<name>': <detail>". What cannot be set aside is removed
+    /// instead, since nothing may stand in the way of the new file. Throws `IoException` if it cannot be removed
+    /// either.
+    void SetAsideOrRemove(const Path& path, std::string_view suffix, std::string_view problem, std::string_view detail);
 };
 
 /// The name under which the next content of `path` is written.
@@ -85,6 +95,7 @@ public:
 
     bool Exists(const Path& path) override;
     Bytes Read(const Path& path) override;
+    Bytes ReadNamedByUser(const Path& path) override;
     void Write(const Path& path, ByteView bytes, FileAccess access) override;
     void Rename(const Path& from, const Path& to) override;
     bool RenameIfFree(const Path& from, const Path& to) override;
@@ -95,6 +106,9 @@ public:
     std::optional<std::uint64_t> AvailableBytes(const Path& path) override;
 
 private:
+    enum class Origin { Game, User };
+    Bytes Read(const Path& path, Origin origin) const;
+
     Durability durability_;
     std::uint64_t largestFile_;
 };

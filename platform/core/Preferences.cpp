@@ -113,16 +113,8 @@ bool Preferences::TryLoad(const Path& path)
 void Preferences::SetAside(const Path& path, std::string_view suffix, std::string_view problem,
                            const std::exception& error)
 {
-    try {
-        const Path aside = files_.SetAside(path, suffix);
-        Log::Error("'{0}' {1} and is set aside as '{2}': {3}", path.string(), problem, aside.filename().string(),
-                   error.what());
-    } catch (const IoException& failure) {
-        // Nothing may stand in the way of the saves: a folder there would fail every one.
-        Log::Error("'{0}' {1}, cannot be set aside and is removed: {2}; {3}", path.string(), problem, error.what(),
-                   failure.what());
-        Log::Guard([&] { files_.Remove(path); });
-    }
+    // Nothing may stand in the way of the saves: a folder there would fail every one.
+    Log::Guard([&] { files_.SetAsideOrRemove(path, suffix, problem, error.what()); });
 }
 
 std::string Preferences::Serialize() const

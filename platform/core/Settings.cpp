@@ -27,14 +27,11 @@ void Flatten(const nlohmann::json& object, const std::string& prefix, Values& va
     }
 }
 
-/// The packaged settings nest three deep. A user's file may hold more than the game knows, so only a depth that no
-/// settings file comes near is refused: it would cost its depth to parse.
-constexpr int SettingsDepth = 16;
-
 Values Parse(std::string_view text)
 {
-    if (!NestsAtMost(text, SettingsDepth))
-        throw FormatException(Format("it nests deeper than {0} levels", SettingsDepth));
+    // A user's file may hold more than the game knows.
+    if (!NestsAtMost(text, DeepestConfigNesting))
+        throw FormatException(Format("it nests deeper than {0} levels", DeepestConfigNesting));
     nlohmann::json document;
     try {
         document = nlohmann::json::parse(text);

@@ -48,7 +48,13 @@ std::string DesktopDevice::UniqueIdentifier()
 
     identifier_ = Guid::New().ToCompactString();
     Log::Guard([this] {
-        const std::string stored = files_.Exists(identifierPath_) ? files_.ReadText(identifierPath_) : "";
+        std::string stored;
+        try {
+            stored = files_.Exists(identifierPath_) ? files_.ReadText(identifierPath_) : "";
+        } catch (const FormatException& error) {
+            // A folder there would fail every write, and the device would be another at every launch.
+            files_.SetAsideOrRemove(identifierPath_, ".damaged", "cannot be used", error.what());
+        }
         if (stored.size() == identifier_.size() && stored.find_first_not_of("0123456789abcdef") == stored.npos)
             identifier_ = stored;
         else

@@ -34,7 +34,9 @@ Settings LoadSettings(IFileSystem& files, const Path& packagedData, const std::o
     Settings settings(files, packagedData);
     const Path file = chosenFile.value_or(DefaultSettingsFile());
     try {
-        if (chosenFile || files.Exists(file))
+        if (chosenFile)
+            settings.Overlay(AsText(files.ReadNamedByUser(file)));
+        else if (files.Exists(file))
             settings.Overlay(files.ReadText(file));
     } catch (const FormatException& error) {
         throw FormatException(Format("the settings file '{0}' cannot be used: {1}", file.string(), error.what()));

@@ -27,6 +27,10 @@ refuses "unknown option" --fast
 refuses "no language" --language nl
 refuses "missing.json" --settings "$work/missing.json"
 refuses "not valid JSON" --settings "$work/cut.json"
+# The settings may come from a command, through a pipe; they pass, and only the display is missing.
+refuses "not valid JSON" --settings <(cat "$work/cut.json")
+refuses "no display" --settings <(echo '{}')
+refuses "/proc/self/status" --settings /proc/self/status
 refuses "cut.json" --data-dir "$work/cut.json/data"
 refuses "no display"
 DISPLAY=:9999 refuses "no display"

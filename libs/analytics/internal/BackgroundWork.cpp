@@ -71,6 +71,8 @@ Task<> BackgroundWork::Flush()
 
     co_await Yield(FramePoint::EndOfUpdate);
     while (std::exchange(isFlushWanted_, false)) {
+        // A file that the next launch found would be sent again.
+        sender_.DeleteSentFiles();
         // The record does not wait for the batch, whose upload may take longer than quitting allows.
         co_await WhenAll(saver_.Flush(livingTokenSource_.Token()), SavePreferences());
         preferences_.RetryFailedWrite();

@@ -3,6 +3,7 @@
 #include "libs/analytics/helpers/CompressionHelper.h"
 #include "libs/analytics/helpers/FileHelper.h"
 #include "platform/core/Format.h"
+#include "platform/core/Log.h"
 #include "platform/core/RunOnPool.h"
 
 namespace Tamrin::Analytics {
@@ -15,17 +16,19 @@ namespace {
 
 /// The backlog as it was at one moment, for pool work: batches are cut while that runs.
 struct Snapshot {
-    Snapshot(const Preferences& preferences, const Backlog& backlog)
+    Snapshot(const Preferences& preferences, const Backlog& backlog, std::set<Path> sent)
         : Oldest(preferences.OldestBatchIndex()),
           Current(preferences.CurrentBatchIndex()),
           Schemas(SchemasFrom(preferences.LastSchemaKnown().Number)),
-          Unwritten(backlog.Unwritten)
+          Unwritten(backlog.Unwritten),
+          Sent(std::move(sent))
     {}
 
     std::uint64_t Oldest;
     std::uint64_t Current;
     std::span<const Schema> Schemas;
     PackedBatches Unwritten;
+    std::set<Path> Sent;
 };
 
 /// Deletes the files beyond the capacity, and gives the oldest schema that the others can have. It goes by the files
@@ -55,7 +58,8 @@ std::optional<BatchSender::BatchFile> FindNewest(const Snapshot& backlog, const 
         if (backlog.Unwritten.contains(index))
             continue;
         for (const Schema schema : backlog.Schemas) {
-            if (Files().Exists(FileHelper::GetBinaryFilePath(index, schema)))
+            const Path path = FileHelper::GetBinaryFilePath(index, schema);
+            if (!backlog.Sent.contains(path) && Files().Exists(path))
                 return BatchSender::BatchFile{index, schema};
         }
     }
@@ -66,6 +70,7 @@ std::optional<BatchSender::BatchFile> FindNewest(const Snapshot& backlog, const 
 
 Task<TaskRhythmTarget> BatchSender::SendBatchAsync(CancellationToken token)
 {
+    DeleteSentFiles();
     const bool isOverfull = WaitingCount() > Backlog::Capacity;
     if (!isOverfull && !uploader_.IsOnline())
         co_return TaskRhythmTarget::NotApplicable;
@@ -88,8 +93,8 @@ Task<TaskRhythmTarget> BatchSender::SendBatchAsync(CancellationToken token)
     if (co_await uploader_.UploadPost(
             {.Compressed = std::get<Bytes>(std::move(content)), .BatchIndex = file->Index, .Schema = file->Schema},
             token)) {
-        Files().Remove(FileHelper::GetBinaryFilePath(file->Index, file->Schema));
         MarkGone(*file);
+        DeleteSent(FileHelper::GetBinaryFilePath(file->Index, file->Schema));
     }
     co_return WaitingCount() == 0 ? TaskRhythmTarget::CruisingSpeed : TaskRhythmTarget::Fast;
 }
@@ -100,12 +105,30 @@ void BatchSender::MarkGone(BatchFile file)
         preferences_.SetOldestBatchIndex(file.Index + 1);
 }
 
+void BatchSender::DeleteSentFiles()
+{
+    for (const Path& path : std::set(sentNotDeleted_))
+        DeleteSent(path);
+}
+
+void BatchSender::DeleteSent(const Path& path)
+{
+    try {
+        Files().Remove(path);
+        sentNotDeleted_.erase(path);
+    } catch (const IoException& error) {
+        if (sentNotDeleted_.insert(path).second)
+            Log::Error("[Tessil] - SendBatchAsync - Cannot delete the sent batch, {0}: it is deleted later",
+                       error.what());
+    }
+}
+
 Task<> BatchSender::Trim()
 {
     if (WaitingCount() <= Backlog::Capacity)
         co_return;
 
-    const Snapshot snapshot(preferences_, backlog_);
+    const Snapshot snapshot(preferences_, backlog_, {});
     try {
         preferences_.SetLastSchemaKnown(co_await RunOnPool([snapshot] { return DeleteTooOld(snapshot); }));
         preferences_.SetOldestBatchIndex(snapshot.Current - Backlog::Capacity);
@@ -117,7 +140,7 @@ Task<> BatchSender::Trim()
 Task<std::optional<BatchSender::BatchFile>> BatchSender::GetFilePathToSend(CancellationToken token)
 {
     if (WaitingCount() > 0) {
-        const Snapshot snapshot(preferences_, backlog_);
+        const Snapshot snapshot(preferences_, backlog_, sentNotDeleted_);
         try {
             if (const auto file = co_await RunOnPool([snapshot, token] { return FindNewest(snapshot, token); }))
                 co_return file;

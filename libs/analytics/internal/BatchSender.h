@@ -5,6 +5,7 @@
 #include "libs/analytics/internal/BatchUploader.h"
 #include "libs/analytics/internal/Preferences.h"
 
+#include <set>
 #include <variant>
 
 namespace Tamrin::Analytics {
@@ -26,9 +27,13 @@ public:
     /// One pass; it tells how soon the next should come. With nothing to do it touches no file.
     Platform::Task<TaskRhythmTarget> SendBatchAsync(Platform::CancellationToken token);
 
+    /// Tries again to delete the files that the service has taken, when that failed at first; each pass does too.
+    void DeleteSentFiles();
+
 private:
     std::uint64_t WaitingCount() const { return preferences_.CurrentBatchIndex() - preferences_.OldestBatchIndex(); }
     void MarkGone(BatchFile file);
+    void DeleteSent(const Platform::Path& path);
 
     // These three need the file lock.
     Platform::Task<> Trim();
@@ -40,6 +45,9 @@ private:
     Preferences& preferences_;
     Backlog& backlog_;
     BatchUploader& uploader_;
+    /// The files that the service has taken and that could not be deleted: they are not sent again, and are deleted
+    /// at a later pass.
+    std::set<Platform::Path> sentNotDeleted_;
 };
 
 } // namespace Tamrin::Analytics

@@ -48,9 +48,10 @@ Guid SwapGroups(Guid guid)
 
 Preferences::Preferences(LogHelper& log) : log_(log)
 {
+    const Path path = FileHelper::GetPreferencesFilePath();
     try {
-        if (const Path path = FileHelper::GetPreferencesFilePath(); Files().Exists(path))
-            Read(Files().Read(path));
+        if (Files().Exists(path))
+            Read(ReadFile(path));
         else
             CreateDefault();
     } catch (const std::exception&) {
@@ -62,6 +63,17 @@ Preferences::Preferences(LogHelper& log) : log_(log)
     if (oldestBatchIndex_ > currentBatchIndex_)
         oldestBatchIndex_ = 0;
     FixLateCurrentBatchIndex();
+}
+
+Bytes Preferences::ReadFile(const Path& path)
+{
+    try {
+        return Files().Read(path);
+    } catch (const FormatException& error) {
+        // What is no file of a sane size could never be written over, and the identifier would change at every launch.
+        Log::Guard([&] { Files().SetAsideOrRemove(path, ".damaged", "is no bookkeeping file", error.what()); });
+        throw;
+    }
 }
 
 void Preferences::Read(ByteView bytes)

@@ -4,6 +4,7 @@
 #include "libs/analytics/internal/AsyncLock.h"
 #include "libs/analytics/internal/Versions.h"
 #include "platform/core/Bytes.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Guid.h"
 
 namespace Tamrin::Analytics {
@@ -47,6 +48,8 @@ private:
             isDirty_ = true;
     }
 
+    /// What is no plain file is set aside, so that the record can be written in its place.
+    static Platform::Bytes ReadFile(const Platform::Path& path);
     void Read(Platform::ByteView bytes);
     void CreateDefault();
     void FixLateCurrentBatchIndex();

@@ -6,7 +6,6 @@
 
 #include <openssl/rand.h>
 
-#include <algorithm>
 #include <array>
 #include <cctype>
 
@@ -22,22 +21,21 @@ constexpr std::size_t Length = 16;
 /// nothing if it is no plain file.
 std::string ReadStored(const Path& path)
 {
-    std::string stored;
+    std::string read;
     try {
-        stored = Files().ReadText(path);
+        read = Files().ReadText(path);
     } catch (const FormatException& error) {
         Log::Warning(error.what());
         return {};
     }
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    std::string_view stored = WithoutByteOrderMark(read);
     const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    if (stored.starts_with(ByteOrderMark))
-        stored.erase(0, ByteOrderMark.size());
     // Base64 holds no blank.
-    stored.erase(stored.begin(), std::ranges::find_if_not(stored, isBlank));
+    while (!stored.empty() && isBlank(stored.front()))
+        stored.remove_prefix(1);
     while (!stored.empty() && isBlank(stored.back()))
-        stored.pop_back();
-    return stored;
+        stored.remove_suffix(1);
+    return std::string(stored);
 }
 
 std::string ReadOrDraw(const Path& path)
@@ -46,11 +44,9 @@ std::string ReadOrDraw(const Path& path)
         std::string stored = ReadStored(path);
         if (stored.size() == 2 * Length)
             return stored;
-        // Kept, so that the files enciphered with it can still be read.
-        const Path aside = Files().SetAside(path, ".damaged");
-        Log::Error("The file key is damaged. It is set aside as '{0}', and a new one is drawn: the files enciphered "
-                   "with the old one cannot be read.",
-                   aside.filename().string());
+        // Kept, so that the files enciphered with it can still be read; but a key must be drawn all the same.
+        Files().SetAsideOrRemove(path, ".damaged", "holds no key",
+                                 "a new one is drawn, and the files enciphered with the old one cannot be read");
     }
 
     // Base64 makes four characters of three bytes.

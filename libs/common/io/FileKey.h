@@ -15,7 +15,8 @@ struct FileKey {
 ///
 /// If the disk fails, that is logged and such a value stays empty. Enciphered files then cannot be used in this run,
 /// but are not mistaken for damaged ones, as they would be with a new key. A file that holds no key is logged and kept
-/// as "file-key.damaged" (or ".damaged.2" and so on, beside earlier copies) before a new key is drawn.
+/// as "file-key.damaged" (or ".damaged.2" and so on, beside earlier copies) before a new key is drawn; when every such
+/// name is taken, it is removed.
 FileKey LoadFileKey();
 
 } // namespace Common::IO

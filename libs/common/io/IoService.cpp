@@ -16,7 +16,6 @@ using namespace Platform;
 using Tamrin::Common::Attempt;
 
 constexpr std::size_t BlockSize = 16;
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 enum class Direction { Decipher = 0, Encipher = 1 };
 
@@ -76,10 +75,9 @@ Result<Exception> IoService::SafeCopyFileIfPresent(const Path& fromPath, const P
 
 std::string IoService::ReadText(const Path& path, bool useEncryption)
 {
-    std::string text = Files().ReadText(path);
-    if (text.starts_with(ByteOrderMark))
-        text.erase(0, ByteOrderMark.size());
-    return useEncryption ? DecryptString(text) : text;
+    const std::string stored = Files().ReadText(path);
+    const std::string_view text = WithoutByteOrderMark(stored);
+    return useEncryption ? DecryptString(text) : std::string(text);
 }
 
 void IoService::WriteText(const Path& path, std::string_view text, bool useEncryption)

@@ -3,11 +3,14 @@
 #include "tests/support/ads/ScriptedMediationService.h"
 #include "tests/support/core/TestApplication.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 using namespace Platform;
 using namespace Testing;
 using namespace Ad::Mediation;
+using namespace testing;
 
 TEST(CeilingValue, FollowsTheCountAndTheHighestRecentRevenue)
 {
@@ -192,6 +195,27 @@ TEST(PriceCeiling, AFileOfAnotherVersionIsReplacedAtTheNextSave)
     app.Pay(1);
     EXPECT_EQ(app.Files.Read(app.FilePath())[0], 1);
     EXPECT_EQ(app.Stored().size(), 1U);
+}
+
+// A folder or a pipe at the file's name is set aside as damage is, so that the next save is kept.
+TEST(PriceCeiling, WhatIsNoFileAtItsNameIsSetAsideAndTheNextSaveKept)
+{
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::function<void(const Path&)>> kinds{
+        {"folder", [](const Path& path) { fs::create_directories(path / "inside"); }},
+        {"pipe", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }}};
+    for (const auto& [kind, make] : kinds) {
+        CeilingApp app;
+        fs::create_directories(app.FilePath().parent_path());
+        make(app.FilePath());
+        app.Restart();
+        app.RunFor(21s);
+        app.Pay(1);
+        app.Restart();
+        EXPECT_EQ(app.Table().size(), 1U) << kind;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Path(app.FilePath()) += ".damaged"))) << kind;
+        EXPECT_THAT(app.Log.Errors(), ElementsAre(HasSubstr("c.bin.damaged"))) << kind;
+    }
 }
 
 TEST(PriceCeiling, AFailedSaveKeepsTheFileThatWasThere)

@@ -82,6 +82,34 @@ TEST_F(AnalyticsBacklog, AMissingOrUnusableRecordStartsAfresh)
     }
 }
 
+// A folder or a pipe at the record's name is set aside as damage is, so that the installation keeps the identifier
+// drawn in its place.
+TEST_F(AnalyticsBacklog, WhatIsNoFileAtTheRecordsNameIsSetAsideAndTheIdentifierKept)
+{
+    namespace fs = std::filesystem;
+    const Path path = DataFolder() / "ia_prefs.dat";
+    const std::map<std::string, std::function<void()>> kinds{
+        {"folder", [&] { fs::create_directories(path / "inside"); }},
+        {"pipe", [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }}};
+    for (const auto& [kind, make] : kinds) {
+        make();
+        Start();
+        RunFor(100ms);
+        ASSERT_TRUE(fs::is_regular_file(path)) << kind;
+        const std::string identifier = ToHex(StoredRecord()).substr(0, 36);
+        Relaunch();
+        Start();
+        RunFor(100ms);
+        EXPECT_EQ(ToHex(StoredRecord()).substr(0, 36), identifier) << kind;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Path(path) += ".damaged"))) << kind;
+        EXPECT_EQ(Log.Count("ia_prefs.dat.damaged"), 1) << kind;
+        Relaunch(Exit::Killed);
+        for (const Path& stored : {path, Path(path) += ".damaged"})
+            Files.Remove(stored);
+        Log.Clear();
+    }
+}
+
 TEST_F(AnalyticsBacklog, ABlockedDeviceIdentifierIsReplacedByTheInstallation)
 {
     Device.Identifier = "cd9e459ea708a948d5c2f5a6ca8838cf";

@@ -136,7 +136,7 @@ TEST_F(AnalyticsPasses, AFolderThatCannotBeMadeIsReportedWhenItFailsAndWhenItIsM
     EXPECT_THAT(Monitoring.Messages(), ElementsAre("[P] Cannot create folder", "[P] Cannot create folder"));
 }
 
-TEST(AnalyticsDelivery, NoSingleFailedFileOperationLosesAnEvent)
+TEST(AnalyticsDelivery, NoSingleFailedFileOperationLosesOrRepeatsAnEvent)
 {
     for (int operation = 0;; ++operation) {
         AnalyticsApp app;
@@ -148,10 +148,31 @@ TEST(AnalyticsDelivery, NoSingleFailedFileOperationLosesAnEvent)
             app.Restart();
         }
         app.RunFor(19s);
-        ASSERT_THAT(app.ArrivedEvents(), IsSupersetOf({"a", "b"})) << "operation " << operation;
-        if (app.Files.FailureCount() == 0)
+        EXPECT_THAT(app.ArrivedEvents(), UnorderedElementsAre("a", "b")) << "operation " << operation;
+        // Each failure is met in the pass where it happens.
+        EXPECT_EQ(app.Log.Count("RunLoopTask - uncaught exception"), 0) << "operation " << operation;
+        if (HasFailure() || app.Files.FailureCount() == 0)
             break;
     }
+}
+
+// A file that the service has taken and that cannot be deleted is not sent again, and goes once it can.
+TEST(AnalyticsDelivery, ASentFileThatCannotBeDeletedIsNotSentAgain)
+{
+    AnalyticsApp app;
+    app.Files.FailWhen([](FileOperation operation, const Path& path) {
+        return operation == FileOperation::Remove && path.filename().string().starts_with("ia_batch_");
+    });
+    app.Start();
+    app.Logger->CustomEvent("a", true);
+    app.RunFor(20s);
+    EXPECT_THAT(app.ArrivedEvents(), ElementsAre("a"));
+    EXPECT_EQ(app.Log.Count("Cannot delete the sent batch"), 1);
+    EXPECT_TRUE(app.Files.Exists(app.BatchPath(1)));
+
+    app.Files.Heal();
+    app.RunFor(6s);
+    EXPECT_FALSE(app.Files.Exists(app.BatchPath(1)));
 }
 
 /// Records events while pauses, outages, a full disk, relaunches and kills come at random.

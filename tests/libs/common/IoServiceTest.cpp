@@ -2,6 +2,7 @@
 
 #include "libs/common/io/FileKey.h"
 #include "platform/core/Encoding.h"
+#include "platform/core/Format.h"
 #include "tests/support/core/TestApplication.h"
 
 #include <sys/stat.h>
@@ -144,6 +145,20 @@ TEST_F(IoServiceTest, AKeyFileThatAnEditorTouchedKeepsItsKey)
     EXPECT_EQ(App.Files.ReadText(Path(path) += ".damaged"), damaged);
     EXPECT_TRUE(is_fifo(Path(path) += ".damaged.2"));
     EXPECT_THAT(App.Log.Errors(), ElementsAre(HasSubstr("file-key.damaged"), HasSubstr("file-key.damaged.2")));
+}
+
+// When every name for a copy is taken, the damaged key goes, so that enciphered files can be written again.
+TEST_F(IoServiceTest, ADamagedKeyFileGivesWayWhenEveryNameForACopyIsTaken)
+{
+    const Path path = App.DataFolder() / "file-key";
+    for (int copy = 1; copy <= IFileSystem::SetAsideNames; ++copy)
+        App.Files.Replace(Path(path) += copy == 1 ? ".damaged" : Format(".damaged.{0}", copy), AsBytes("earlier"));
+    App.Files.Replace(path, AsBytes("damaged"));
+    const FileKey drawn = LoadFileKey();
+    EXPECT_THAT(drawn.Key, SizeIs(16));
+    EXPECT_THAT(LoadFileKey(), FieldsAre(drawn.Key, drawn.Vector));
+    EXPECT_EQ(App.Files.ReadText(Path(path) += ".damaged.100"), "earlier");
+    EXPECT_THAT(App.Log.Errors(), ElementsAre(HasSubstr("100 copies")));
 }
 
 } // namespace

@@ -139,8 +139,9 @@ TEST(Settings, NamesASettingInsideNestedObjectsByItsWholePath)
     EXPECT_EQ(app.Settings.GetString("attribution.eventTokens.ua_rewarded_10"), "token");
 }
 
-// Ours nest five deep at most; a deeper one is refused, naming the file, before it costs its depth to parse.
-TEST(Config, APackagedConfigNestedDeeperThanAnyOfOursIsRefused)
+// Ours nest five deep at most, and one of more levels still loads; one that nests far deeper is refused, naming the
+// file, before it costs its depth to parse.
+TEST(Config, APackagedConfigNestedFarDeeperThanAnyOfOursIsRefused)
 {
     TestApplication app;
     const Path folder = app.DataFolder() / "packaged";
@@ -151,7 +152,8 @@ TEST(Config, APackagedConfigNestedDeeperThanAnyOfOursIsRefused)
         return LoadConfig<nlohmann::json>(app.Files, folder, "deep");
     };
     EXPECT_EQ(load(5)["a"].dump(), "[[[[]]]]");
-    for (const std::size_t depth : {6U, 1U << 20})
+    EXPECT_EQ(load(DeepestConfigNesting)["a"].size(), 1U);
+    for (const std::size_t depth : {DeepestConfigNesting + 1U, 1U << 20})
         EXPECT_THAT([&] { load(depth); }, ThrowsMessage<FormatException>(HasSubstr("deep.json"))) << depth;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/FileSystem.h"
 
+#include "platform/core/Format.h"
 #include "tests/support/core/TemporaryFolder.h"
 
 #include <fcntl.h>
@@ -62,6 +63,26 @@ TEST_F(DiskFileSystemTest, ReadsLinkedFilesAndFilesThatReportNoSize)
     fs::create_symlink(At("file"), At("link"));
     EXPECT_EQ(Files.ReadText(At("link")), "text");
     EXPECT_THROW(Files.Read(At("missing")), FileNotFoundException);
+}
+
+// A shell gives the output of a command as a pipe: the file that the user names may be one, and is read as a program
+// that the user gives it to would. The bound holds all the same, and the game's own files stay plain ones.
+TEST_F(DiskFileSystemTest, ReadsAFileThatTheUserNamesFromAPipeToo)
+{
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    ASSERT_EQ(write(ends[1], "{}", 2), 2);
+    close(ends[1]);
+    const Path named = Format("/dev/fd/{0}", ends[0]);
+    EXPECT_THROW(Files.Read(named), FormatException);
+    EXPECT_EQ(AsText(Files.ReadNamedByUser(named)), "{}");
+    close(ends[0]);
+
+    EXPECT_THAT(AsText(Files.ReadNamedByUser("/proc/self/status")), HasSubstr("SigCgt:"));
+    fs::create_directory(At("folder"));
+    EXPECT_THROW(Files.ReadNamedByUser(At("folder")), FormatException);
+    EXPECT_THROW(Files.ReadNamedByUser("/dev/zero"), FormatException);
+    EXPECT_THROW(Files.ReadNamedByUser(At("missing")), FileNotFoundException);
 }
 
 } // namespace

@@ -115,8 +115,9 @@ TEST(Preferences, WhatIsNotAPlainFileOfASaneSizeIsSetAsideAsDamaged)
     }
 }
 
-// Each launch read the backup again, and lost the progress of the run before it. When every name for a copy is taken,
-// what is in the way goes.
+// A folder at the name of the preferences, beside copies that earlier launches set aside: the backup is read, the
+// copies stay as they are, and the next launch finds the saves made since. When every name for a copy is taken, the
+// folder goes.
 TEST(Preferences, ACopySetAsideEarlierNeverBlocksTheSaves)
 {
     for (const int copies : {1, IFileSystem::SetAsideNames}) {

@@ -3,18 +3,22 @@
 #include "platform/desktop/DesktopNotifications.h"
 #include "platform/desktop/QtWebClient.h"
 #include "platform/desktop/SdlAudioOutput.h"
+#include "tests/support/core/CapturedLog.h"
+#include "tests/support/core/TemporaryFolder.h"
 #include "tests/support/core/TestApplication.h"
 #include "tests/support/network/LoopbackNetwork.h"
 
 #include <QCoreApplication>
 #include <QDBusConnectionInterface>
 #include <QElapsedTimer>
+#include <QWindow>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <httplib.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -24,11 +28,35 @@ namespace Platform::Desktop {
 namespace {
 
 using namespace Testing;
+using namespace testing;
 
 TEST(DesktopDevice, ChoosesTheFirstLanguageThatTheGameHas)
 {
     EXPECT_EQ(ChooseLocale({"nl-NL", "pt_BR", "de"}), "pt");
     EXPECT_EQ(ChooseLocale({"C", "fry"}), "en");
+}
+
+// A pipe, a device or a folder at the name of the identifier is set aside as damage is, so that the one drawn in
+// its place is kept from then on.
+TEST(DesktopDevice, KeepsItsIdentifierWhateverStoodAtItsName)
+{
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::function<void(const Path&)>> kinds{
+        {"pipe", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+        {"device", [](const Path& path) { fs::create_symlink("/dev/zero", path); }},
+        {"folder", [](const Path& path) { fs::create_directories(path / "inside"); }}};
+    for (const auto& [kind, make] : kinds) {
+        const CapturedLog log;
+        const TemporaryFolder folder;
+        const Path path = folder.Path() / "device-id";
+        make(path);
+        DiskFileSystem files(DiskFileSystem::Durability::Unsynced);
+        QWindow window;
+        const std::string drawn = DesktopDevice(window, files, folder.Path(), "en").UniqueIdentifier();
+        EXPECT_EQ(DesktopDevice(window, files, folder.Path(), "en").UniqueIdentifier(), drawn) << kind;
+        EXPECT_TRUE(fs::exists(fs::symlink_status(Path(path) += ".damaged"))) << kind;
+        EXPECT_THAT(log.Errors(), ElementsAre(HasSubstr("device-id.damaged"))) << kind;
+    }
 }
 
 TEST(SdlAudioOutput, IsSilentWithoutADevice)

@@ -58,6 +58,12 @@ Bytes FaultyFileSystem::Read(const Path& path)
     return DiskFileSystem::Read(path);
 }
 
+Bytes FaultyFileSystem::ReadNamedByUser(const Path& path)
+{
+    Admit(FileOperation::Read, path);
+    return DiskFileSystem::ReadNamedByUser(path);
+}
+
 void FaultyFileSystem::Write(const Path& path, ByteView bytes, FileAccess access)
 {
     Admit(FileOperation::Write, path, [&] { DiskFileSystem::Write(path, bytes.first(bytes.size() / 2), access); });

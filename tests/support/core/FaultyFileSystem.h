@@ -38,6 +38,7 @@ public:
 
     bool Exists(const Platform::Path& path) override;
     Platform::Bytes Read(const Platform::Path& path) override;
+    Platform::Bytes ReadNamedByUser(const Platform::Path& path) override;
     void Write(const Platform::Path& path, Platform::ByteView bytes, Platform::FileAccess access) override;
     void Rename(const Platform::Path& from, const Platform::Path& to) override;
     bool RenameIfFree(const Platform::Path& from, const Platform::Path& to) override;
