@@ -203,10 +203,21 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
         co_await StartNewGame(isViewIn);
         co_return;
     case LoadGameResultEnum::PlayerTurn: MarkAdvertisingReady(); break;
-    case LoadGameResultEnum::AiTurn:
+    case LoadGameResultEnum::AiTurn: {
         MarkAdvertisingReady();
+        // A match saved before the computer's opening move: its opening is told as a new match tells it, the lessons
+        // of the first match aside.
+        const bool isOpening = currentGame_->LastPlayedMove() == nullptr;
+        const bool tellsOpening = isOpening && UserDataHelper::IsOneLetterOnePointTutorialDone();
         co_await RecoverFrom(PlayAITurn(false));
+        if (tellsOpening && !engineFailed_ && currentGame_ &&
+            HasFlag(currentGame_->GameEvents(), GameEventFlags::Passed)) {
+            ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnAfterAI);
+            if (NavigationManager* navigation = NavigationManager::Instance())
+                co_await navigation->WaitForNoPopin();
+        }
         break;
+    }
     case LoadGameResultEnum::AiTurnReplay:
         MarkAdvertisingReady();
         co_await RecoverFrom(ReplayAITurn(visual));

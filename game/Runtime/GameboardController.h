@@ -120,9 +120,9 @@ public:
     bool HasGame() const { return currentGame_ != nullptr; }
     bool IsWaitingForPlayer() const { return isWaitingForPlayer_ && !engineFailed_; }
     bool IsDragging() const;
-    /// False while a match operation runs, and for good once the engine has failed: the saved match then waits for the
-    /// next launch.
-    bool CanCreateNewGame() const { return canCreateNewGame_ && !engineFailed_; }
+    /// False while a match operation runs, from the winning move of either side until its result has gone, and for good
+    /// once the engine has failed: the saved match then waits for the next launch.
+    bool CanCreateNewGame() const { return canCreateNewGame_ && !engineFailed_ && !isMatchEnding_; }
     int StolenLettersCount() const { return stolenLettersCount_; }
     /// The engine's band for the current Elo; level 0 before the engine exists.
     AiLevel GetAiLevel() const;
@@ -298,6 +298,9 @@ private:
     bool isThinking_ = false;
     bool engineFailed_ = false;
     bool isPassArmed_ = false;
+    /// A move has won the match, whose result has not gone yet: the ended match is counted, and "+" would count it
+    /// again.
+    bool isMatchEnding_ = false;
     int stolenLettersCount_ = 0;
     std::string tutorialId_;
     std::vector<QPointer<Rack::LetterObject>> pooledLetters_;

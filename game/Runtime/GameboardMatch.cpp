@@ -168,6 +168,7 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
 
 void GameboardController::PrepareNewGame()
 {
+    isMatchEnding_ = false;
     helps_->UpdateWordGauge(0);
     widgets_->AvatarAi().UpdateToRandomAvatarAi();
     SetCurrentGame(service_->StartNewGame(playerIndex_).Game);
@@ -400,6 +401,7 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
 
 void GameboardController::RecordEndOfMatch(bool isWin, AiLevel level)
 {
+    isMatchEnding_ = true;
     SendAnalyticsEndGame(isWin ? AnalyticsManager::EndGameStatus::Won : AnalyticsManager::EndGameStatus::Lost);
     UserStatisticsHelper::AddEndGamePlayerStat(level, isWin);
     UserDataHelper::SetLastGameIsVictory(isWin);
@@ -417,6 +419,8 @@ Task<> GameboardController::FinishMatch()
     if (NavigationManager* navigation = NavigationManager::Instance()) {
         navigation->Open(PopupEntityId::Result);
         Spawn(StartNextMatchIfResultFailed());
+    } else {
+        isMatchEnding_ = false;
     }
 }
 
@@ -424,6 +428,7 @@ Task<> GameboardController::StartNextMatchIfResultFailed()
 {
     NavigationManager* navigation = NavigationManager::Instance();
     co_await ManagerAsyncHelpers::WaitForPopupClosedAsync(navigation, PopupEntityId::Result);
+    isMatchEnding_ = false;
     // An answered result has started the next match, or opened what comes before it, by now.
     co_await Yield();
     if (!canCreateNewGame_ || navigation->PopupManager().HasPopup() || !currentGame_ ||

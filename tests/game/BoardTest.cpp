@@ -574,28 +574,119 @@ TEST(Board, TheNewGameButtonTakesNoTapBeforeTheFirstMatchExists)
     }
 }
 
-// When the computer opens by passing, the player is told so, and told to lay the first word through the centre.
+/// The matches lost, over every band.
+int Losses(TestApplication& app)
+{
+    int total = 0;
+    for (const char* band : Bands)
+        if (std::string_view(band).ends_with("Loss"))
+            total += app.App().Prefs().GetInt(band, 0);
+    return total;
+}
+
+// From the winning move of either side until its result has gone, "+" takes no tap, not even a press and release
+// within one frame, at any pace of the frames: the ended match is counted once, and no new-match popup follows it.
+TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
+{
+    for (const bool computerWins : {true, false})
+        for (const Platform::Seconds frame :
+             {TestApplication::FrameDuration, Platform::Seconds(0.1), Platform::Seconds(0.3)}) {
+            SCOPED_TRACE(Platform::Format("{0} wins, frames of {1} s", computerWins ? "the computer" : "the player",
+                                          frame.count()));
+            // The player passes while the computer plays; or the computer passes while the player lays the
+            // engine's words.
+            GameApplication game(computerWins ? Seasoned()
+                                              : PassingEngine::Around(Seasoned(), std::make_shared<int>(1000)));
+            game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+            const int ended = UserStatisticsHelper::GetRealGameEnded();
+            const int losses = Losses(game);
+            auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+            auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+            while (!IsWon()) {
+                ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
+                if (IsWon())
+                    break;
+                if (computerWins) {
+                    game.Click("PlayButton");
+                    game.RunFor(0.3s);
+                    game.Click("PlayButton");
+                } else {
+                    const PendingLetters word = game.Await(Board().Service()->Suggest(*Board().CurrentGame()));
+                    ASSERT_GT(word.Count(), 0);
+                    std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, PendingLetter>> moves;
+                    for (const PendingLetter letter : word)
+                        moves.emplace_back(rack.GetLetter(letter.RackIndex()), letter);
+                    for (const auto& [view, letter] : moves) {
+                        game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(view->IndexInRack())),
+                                  HeadlessApplication::CentreOf(*board.GetCell(letter.X(), letter.Y())), 6);
+                        game.RunFor(0.2s);
+                    }
+                    game.Click("PlayButton");
+                }
+                game.RunFor(0.1s);
+            }
+            ASSERT_EQ(Board().CurrentGame()->LastPlayedMove()->PlayerIndex(),
+                      computerWins ? PlayerIndex::Two : PlayerIndex::One);
+            // A quick tap on "+" at every frame until the result shows, and none of them is taken.
+            const QPointF plus = HeadlessApplication::CentreOf(game.Get("NewGameButton"));
+            int taken = 0;
+            const auto resultShows = [&] {
+                const QQuickItem* result = game.FindItem("Result");
+                return game.FrontPopup() == PopupEntityId::Result && result && result->isVisible();
+            };
+            for (Platform::Seconds spent{}; spent < 30s && !resultShows(); spent += frame) {
+                taken += game.CanPress("NewGameButton") ? 1 : 0;
+                game.Press(plus);
+                game.Release(plus);
+                game.Step(frame);
+            }
+            ASSERT_TRUE(resultShows());
+            EXPECT_EQ(taken, 0) << "frames in which \"+\" took a tap";
+            // The result is answered as a player would; what follows it leads to the next match.
+            BoardDriver(game, {.Seed = 1}).PlayMatches(0);
+            EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+            EXPECT_EQ(Losses(game), losses + (computerWins ? 1 : 0));
+        }
+}
+
+// When the computer opens by passing, the player is told so, and told to lay the first word through the centre: in a
+// new match, and in one that was saved before the computer's opening move and is opened again.
 TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
 {
-    const auto passes = std::make_shared<int>(1);
-    GameApplication game(PassingEngine::Around({.Prepare =
-                                                    [](TestApplication& app) {
-                                                        MakeSeasonedPlayer(3);
-                                                        // A first match, whose lessons are all done: the computer
-                                                        // opens.
-                                                        app.App().Prefs().SetInt("s_ge", 0);
-                                                    }},
-                                               passes));
-    QQuickItem* popin = nullptr;
-    game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; }, "the your-turn popin");
-    EXPECT_EQ(*passes, 0);
-    ASSERT_TRUE(Board().CurrentGame());
-    EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
-    const std::vector<std::string> texts = TextsIn(popin);
-    const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
-    EXPECT_TRUE(shows("board.aiPassed"));
-    EXPECT_TRUE(shows("popin.youStart"));
-    EXPECT_FALSE(shows("popin.youAnswer"));
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "a match opened again" : "a new match");
+        const auto passes = std::make_shared<int>(reopened ? 0 : 1);
+        GameApplication game(PassingEngine::Around({.Prepare =
+                                                        [](TestApplication& app) {
+                                                            MakeSeasonedPlayer(3);
+                                                            // A first match, whose lessons are all done: the computer
+                                                            // opens.
+                                                            app.App().Prefs().SetInt("s_ge", 0);
+                                                        }},
+                                                   passes));
+        if (reopened) {
+            // Killed while the computer thinks over its opening move, which is then played at the next launch.
+            game.Expect(
+                [] {
+                    const GameboardController* board = GameboardController::Instance();
+                    return board && board->IsThinking() && !board->CurrentGame()->LastPlayedMove() &&
+                           UserDataHelper::HasGameInProgress();
+                },
+                "the computer's opening turn");
+            *passes = 1;
+            game.Relaunch(Exit::Killed);
+        }
+        QQuickItem* popin = nullptr;
+        game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; }, "the your-turn popin");
+        EXPECT_EQ(*passes, 0);
+        ASSERT_TRUE(Board().CurrentGame());
+        EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
+        const std::vector<std::string> texts = TextsIn(popin);
+        const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
+        EXPECT_TRUE(shows("board.aiPassed"));
+        EXPECT_TRUE(shows("popin.youStart"));
+        EXPECT_FALSE(shows("popin.youAnswer"));
+    }
 }
 
 // A move of the computer seen once in German: it lays W and E above the player's E and R, making WER down and WEM
