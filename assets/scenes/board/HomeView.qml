@@ -189,6 +189,7 @@ GameboardController {
 
         // The rack.
         Panel {
+            id: rackPanel
             x: 36
             y: 1480
             width: 1008
@@ -355,11 +356,11 @@ GameboardController {
     // While the player's rack is dealt or the board still moves, it takes no drag: it looks so.
     Panel {
         objectName: "RackVeil"
-        x: 36
-        y: 1480
-        width: 1008
-        height: 168
-        radius: 44
+        x: rackPanel.x
+        y: rackPanel.y
+        width: rackPanel.width
+        height: rackPanel.height
+        radius: rackPanel.radius
         readonly property bool shown: root.inputBlocked && root.isPlayerTurn && root.hasGame && !root.engineFailed
 
         color: Theme.background
@@ -387,8 +388,10 @@ GameboardController {
             readonly property real padding: 18
             // How far the badge reaches over the last letter's cell: into its margin, clear of the tile.
             readonly property real overlap: 2
+            // How close the badge may come to the edge of the board's frame.
+            readonly property real frameMargin: 8
             // What the board leaves beside the last letter, on the side where the badge opens.
-            readonly property real room: tooltip.mirrored ? tooltip.x + overlap - boardFrame.x - 8 : boardFrame.x + boardFrame.width - 8 - tooltip.x - tooltip.width + overlap
+            readonly property real room: tooltip.mirrored ? tooltip.x + overlap - boardFrame.x - frameMargin : boardFrame.x + boardFrame.width - frameMargin - tooltip.x - tooltip.width + overlap
 
             // Beside the last letter, towards the side of the board where there is room; as wide as its words, and
             // on two lines when one does not fit.
