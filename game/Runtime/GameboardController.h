@@ -176,6 +176,16 @@ public:
     /// A short id of the engine data's tutorial.
     std::string GetTutorialId();
 
+    /// How the log tells of a board that does not draw the game.
+    static constexpr std::string_view DrawnApartFromGameMessage = "The board no longer showed the game";
+
+    /// What the tiles draw that the current game does not hold, or nothing: the letter, the colour, the look and the
+    /// place of the tile drawn in each board cell and rack slot, the owner that its letter view holds, and no tile
+    /// drawn anywhere else. The player's letters laid on the board and not yet played are drawn in their cells as
+    /// the rack's. Without `withRack` the rack is left aside, as a winning move leaves it. Meaningful while the board
+    /// is at rest.
+    std::optional<std::string> DescribeDrawnApartFromGame(bool withRack = true) const;
+
     // What the letter views call back.
 
     /// A letter landed on, or left, the board.
@@ -224,11 +234,9 @@ private:
     Platform::Task<> RecoverFrom(Platform::Task<> work);
     /// The screen drawn again from the current game.
     Platform::Task<> Redraw();
-    /// What the letter views show that the current game does not hold, or nothing: every board cell and rack slot, and
-    /// no letter shown outside them. Meaningful once a turn has ended.
-    std::optional<std::string> DescribeViewsApartFromGame() const;
-    /// At the end of a turn, the screen that no longer shows the game says so in the log and is drawn again.
-    Platform::Task<> RedrawIfViewsDifferFromGame();
+    /// When the board has come to rest after a move, a screen that does not draw the game says so in the log and is
+    /// drawn again.
+    Platform::Task<> RedrawIfDrawnApartFromGame(bool withRack = true);
 
     // A new match.
     void PrepareNewGame();

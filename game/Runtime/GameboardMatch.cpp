@@ -353,7 +353,7 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
         } else {
             co_await std::move(fill);
         }
-        co_await RedrawIfViewsDifferFromGame();
+        co_await RedrawIfDrawnApartFromGame();
         co_return;
     }
 
@@ -394,7 +394,6 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
     if (UserDataHelper::IsSuggestWordTutorialDone() && UserStatisticsHelper::GetRealGameEnded() >= 2 &&
         UserDataHelper::HasRewindGameState() && !UserDataHelper::WasRewindExplained())
         Navigation().Open(PopupEntityId::RewindTutorial);
-    co_await RedrawIfViewsDifferFromGame();
 }
 
 // The end of a match.

@@ -691,7 +691,8 @@ TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
 
 // A move of the computer seen once in German: it lays W and E above the player's E and R, making WER down and WEM
 // across, and takes all three. Every taken letter is drawn in the computer's colour once the turn has ended, at any
-// pace of the frames, and even when the centre's cell has lost its letter view: the board then says so in the log and
+// pace of the frames. A tile that the board no longer draws as the game has it, its letter view lost or its colour
+// turned, is told in the log as soon as the player's move has come to rest, before the computer's turn, and the board
 // is drawn again from the game.
 TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
 {
@@ -701,13 +702,16 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
         "EBYCGgUGBhUGFwoQEQYKwi73yAQAAHAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAJyIsJgBGUwAAQgAqMypUAAAATwAvAAAA"
         "AAAAVDwvKCZTAAAAAAAmAABCAAAAAAAAJyo1AAABAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACciLCYAAAAAAEIAKjMqNAAA"
         "AE8ALwAAAAAAAFQ8LygmUwAAAAAAJgAAQgAAAAAAACcqNQAAwiz35gQAAHACAAAABwMFBgMBEQMFAxADCAQACAAB";
+    enum class Fault { None, LoseTheCentresView, TurnTheCentresTile };
     struct Case {
         Platform::Seconds Frame;
-        bool LoseTheCentresView = false;
+        Fault Injected = Fault::None;
     };
-    for (const auto [frame, loseTheCentresView] :
+    for (const auto [frame, fault] :
          {Case{TestApplication::FrameDuration}, Case{Platform::Seconds(0.1)}, Case{Platform::Seconds(0.3)},
-          Case{TestApplication::FrameDuration, true}}) {
+          Case{TestApplication::FrameDuration, Fault::LoseTheCentresView},
+          Case{TestApplication::FrameDuration, Fault::TurnTheCentresTile}}) {
+        SCOPED_TRACE(Platform::Format("frames of {0} s, fault {1}", frame.count(), static_cast<int>(fault)));
         const auto move =
             std::make_shared<std::vector<PendingLetter>>(std::vector{PendingLetter(5, 2, 0), PendingLetter(4, 2, 6)});
         GameApplication game(ScriptedEngine::Around({.Locale = "de",
@@ -721,8 +725,12 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
         game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
         const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
         const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
-        if (loseTheCentresView)
+        ASSERT_TRUE(board.GetCell(4, 4)->Letter());
+        ASSERT_TRUE(board.GetCell(4, 4)->Letter()->IsPlayer());
+        if (fault == Fault::LoseTheCentresView)
             board.GetCell(4, 4)->RemoveLetter();
+        if (fault == Fault::TurnTheCentresTile)
+            board.GetCell(4, 4)->Letter()->SetBoardLetterOwner(false, false, false);
         const std::size_t errors = game.Log.Errors().size();
         std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, std::pair<int, int>>> word;
         for (const auto& [slot, x, y] : {std::tuple{0, 6, 0}, {6, 6, 1}, {3, 6, 2}})
@@ -733,34 +741,54 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
             game.RunFor(0.3s);
         }
         game.Click("PlayButton");
-        for (Platform::Seconds spent{}; spent < 30s && (spent < 1s || !BoardDriver::IsAtRest(game)); spent += frame)
+        // Whether the computer had been asked for its move when the board told of the fault.
+        std::optional<bool> toldAfterTheComputersMove;
+        for (Platform::Seconds spent{}; spent < 30s && (spent < 1s || !BoardDriver::IsAtRest(game)); spent += frame) {
             game.Step(frame);
+            if (!toldAfterTheComputersMove && game.Log.Count("The board no longer showed the game") > 0)
+                toldAfterTheComputersMove = move->empty();
+        }
         ASSERT_TRUE(move->empty()) << "the computer has laid W and E";
         ASSERT_TRUE(BoardDriver::IsAtRest(game));
         ExpectScreenShowsTheGame(game);
-        const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
-        EXPECT_FALSE(drawn.has_value()) << drawn.value_or("") << " with frames of " << frame.count() << " s";
-        EXPECT_EQ(game.Log.Count("The board no longer showed the game"), loseTheCentresView ? 1 : 0);
-        EXPECT_EQ(game.Log.Errors().size(), errors + (loseTheCentresView ? 1 : 0));
+        const bool isFaulty = fault != Fault::None;
+        EXPECT_EQ(game.Log.Count("The board no longer showed the game"), isFaulty ? 1 : 0);
+        EXPECT_EQ(game.Log.Errors().size(), errors + (isFaulty ? 1 : 0));
+        if (!isFaulty)
+            continue;
+        EXPECT_EQ(toldAfterTheComputersMove, false) << "told at the end of the player's move";
+        ASSERT_GT(game.Log.Errors().size(), errors);
+        const std::string line = game.Log.Errors().back();
+        EXPECT_NE(line.find("cell (4, 4)"), std::string::npos) << line;
+        EXPECT_NE(line.find(" R "), std::string::npos) << line;
+        EXPECT_NE(line.find("of the player"), std::string::npos) << line;
+        if (fault == Fault::TurnTheCentresTile)
+            EXPECT_NE(line.find("the computer"), std::string::npos) << line;
     }
 }
 
-// A letter's score-up lights it and leaves its owner to the looks, which redraw it: the owner that the tile holds is
-// the one it draws.
+// A letter's score-up lights it and leaves whose it is as it was: a letter of the computer is still drawn in the
+// computer's colour, and the board draws the game.
 TEST(Board, TheScoreUpOfALetterLeavesItsOwnerAsDrawn)
 {
     GameApplication game(Seasoned());
     game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
-    Runtime::Rack::LetterObject& letter = *game.Get<Runtime::Rack::RackLettersBuilder>("Rack").GetLetter(0);
-    const QQuickItem* picture = nullptr;
-    for (QQuickItem* item : Platform::FindAll<QQuickItem>(&letter))
-        if (item->property("letter").isValid())
-            picture = item;
-    ASSERT_TRUE(picture);
-    ASSERT_TRUE(letter.IsPlayer());
-    letter.PlayScoreUp();
+    BoardDriver driver(game, {.Seed = 4});
+    Runtime::Rack::LetterObject* letter = nullptr;
+    const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    for (int turn = 0; turn < 20 && !letter; ++turn) {
+        driver.PlayTurns(1);
+        driver.PlayMatches(0);
+        for (Runtime::Rack::CellContainer* cell : board.Cells())
+            if (Runtime::Rack::LetterObject* shown = cell->Letter(); shown && !shown->IsPlayer())
+                letter = shown;
+    }
+    ASSERT_TRUE(letter) << "the computer has laid no letter";
+    letter->PlayScoreUp();
     game.RunFor(0.1s);
-    EXPECT_EQ(letter.IsPlayer(), picture->property("player").toBool());
+    EXPECT_GT(letter->property("glow").toDouble(), 0);
+    const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
+    EXPECT_FALSE(drawn.has_value()) << drawn.value_or("");
 }
 
 // The player's rack is dealt while the computer's turn still holds the board: it takes no drag then, and looks so
