@@ -374,10 +374,12 @@ GameboardController {
         }
     }
 
-    // The score of the move, beside its last letter.
+    // The score of the move, beside its last letter, clear of the letters of the words being laid.
     GridLetterInfosExposer {
         id: tooltip
         objectName: "ScoreTooltip"
+        // The gap between a badge and the tile of the last letter's row, when it keeps out of that row.
+        readonly property real rowGap: 2
         visible: shown
         parent: letters
         z: 5
@@ -394,9 +396,9 @@ GameboardController {
             readonly property real room: tooltip.mirrored ? tooltip.x + overlap - boardFrame.x - frameMargin : boardFrame.x + boardFrame.width - frameMargin - tooltip.x - tooltip.width + overlap
 
             // Beside the last letter, towards the side of the board where there is room; as wide as its words, and
-            // on two lines when one does not fit.
+            // on two lines when one does not fit. Over the top of the last letter's row, or out of that row.
             x: tooltip.mirrored ? -width + overlap : tooltip.width - overlap
-            y: -18
+            y: tooltip.placement === 0 ? -18 : tooltip.placement === 3 ? tooltip.height + tooltip.rowGap : -height - tooltip.rowGap
             width: Math.max(96, Math.min(Math.ceil(gainedLine.advanceWidth) + 2 + 2 * padding, room))
             height: Math.max(60, gainedText.contentHeight + 12)
             radius: 30
@@ -422,9 +424,10 @@ GameboardController {
         }
         Panel {
             objectName: "TakenBadge"
-            // On the same side as the badge above it, and clear of it.
+            // On the same side as the badge of the points gained, and clear of it: below it, or above it when both
+            // lie above the row.
             x: tooltip.mirrored ? gained.x + gained.width - width : gained.x
-            y: Math.max(tooltip.height - height + 18, gained.y + gained.height + 4)
+            y: tooltip.placement === 0 ? Math.max(tooltip.height - height + 18, gained.y + gained.height + 4) : tooltip.placement === 1 ? tooltip.height + tooltip.rowGap : tooltip.placement === 2 ? gained.y - height - 4 : gained.y + gained.height + 4
             width: 80
             height: 52
             radius: 26
