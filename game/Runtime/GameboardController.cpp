@@ -398,7 +398,13 @@ Task<> GameboardController::Recover(std::exception_ptr error)
         if (!currentGame_)
             co_return;
         co_await Redraw();
-        if (currentGame_->PlayerIndex() != PlayerIndex::Two || HasFlag(currentGame_->GameEvents(), GameEventFlags::Won))
+        if (HasFlag(currentGame_->GameEvents(), GameEventFlags::Won)) {
+            // The match is over all the same: its result leads to the next one.
+            if (isMatchEnding_)
+                co_await FinishMatch();
+            co_return;
+        }
+        if (currentGame_->PlayerIndex() != PlayerIndex::Two)
             co_return;
         if (attempt == ComputerTurnAttempts) {
             // The saved match waits for the next launch, which may have the engine that this one lacks.

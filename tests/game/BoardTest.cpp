@@ -160,6 +160,32 @@ private:
     std::shared_ptr<int> passes_;
 };
 
+/// The real engine, whose reckoning of the Elo at the end of a match fails while `Failures` is above zero.
+class EloFailingEngine final : public FailingEngine {
+public:
+    EloFailingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> failures)
+        : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)),
+          failures_(std::move(failures))
+    {}
+
+    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> failures)
+    {
+        return AroundEngine<EloFailingEngine>(std::move(options), std::move(failures));
+    }
+
+    Elo ComputeElo(Elo player, AiLevel level, bool won) const override
+    {
+        if (*failures_ > 0) {
+            --*failures_;
+            throw Platform::InvalidOperationException("Injected fault in the Elo of the match");
+        }
+        return FailingEngine::ComputeElo(player, level, won);
+    }
+
+private:
+    std::shared_ptr<int> failures_;
+};
+
 /// The real engine, whose computer lays the given letters instead of choosing its move, once.
 class ScriptedEngine final : public FailingEngine {
 public:
@@ -588,15 +614,26 @@ int Losses(TestApplication& app)
 // within one frame, at any pace of the frames: the ended match is counted once, and no new-match popup follows it.
 TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
 {
-    for (const bool computerWins : {true, false})
-        for (const Platform::Seconds frame :
-             {TestApplication::FrameDuration, Platform::Seconds(0.1), Platform::Seconds(0.3)}) {
-            SCOPED_TRACE(Platform::Format("{0} wins, frames of {1} s", computerWins ? "the computer" : "the player",
-                                          frame.count()));
+    struct Case {
+        bool ComputerWins;
+        Platform::Seconds Frame;
+        // The record of the end fails once: the result shows all the same.
+        bool RecordFails = false;
+    };
+    for (const auto [computerWins, frame, recordFails] :
+         {Case{true, TestApplication::FrameDuration}, Case{true, Platform::Seconds(0.1)},
+          Case{true, Platform::Seconds(0.3)}, Case{false, TestApplication::FrameDuration},
+          Case{false, Platform::Seconds(0.1)}, Case{false, Platform::Seconds(0.3)},
+          Case{true, TestApplication::FrameDuration, true}}) {
+        {
+            SCOPED_TRACE(Platform::Format("{0} wins, frames of {1} s{2}", computerWins ? "the computer" : "the player",
+                                          frame.count(), recordFails ? ", its record failing" : ""));
             // The player passes while the computer plays; or the computer passes while the player lays the
             // engine's words.
-            GameApplication game(computerWins ? Seasoned()
-                                              : PassingEngine::Around(Seasoned(), std::make_shared<int>(1000)));
+            const auto eloFailures = std::make_shared<int>(0);
+            GameApplication game(recordFails    ? EloFailingEngine::Around(Seasoned(), eloFailures)
+                                 : computerWins ? Seasoned()
+                                                : PassingEngine::Around(Seasoned(), std::make_shared<int>(1000)));
             game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
             const int ended = UserStatisticsHelper::GetRealGameEnded();
             const int losses = Losses(game);
@@ -606,6 +643,8 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
                 ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
                 if (IsWon())
                     break;
+                // Whose move wins the match is first reckoned as it is recorded.
+                *eloFailures = recordFails ? 1 : 0;
                 if (computerWins) {
                     game.Click("PlayButton");
                     game.RunFor(0.3s);
@@ -625,6 +664,7 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
                 }
                 game.RunFor(0.1s);
             }
+            ASSERT_EQ(*eloFailures, 0);
             ASSERT_EQ(Board().CurrentGame()->LastPlayedMove()->PlayerIndex(),
                       computerWins ? PlayerIndex::Two : PlayerIndex::One);
             // A quick tap on "+" at every frame until the result shows, and none of them is taken.
@@ -646,7 +686,9 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
             BoardDriver(game, {.Seed = 1}).PlayMatches(0);
             EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
             EXPECT_EQ(Losses(game), losses + (computerWins ? 1 : 0));
+            EXPECT_EQ(game.Log.Count("Injected fault"), recordFails ? 1 : 0);
         }
+    }
 }
 
 // When the computer opens by passing, the player is told so, and told to lay the first word through the centre: in a
