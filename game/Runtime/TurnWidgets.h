@@ -16,8 +16,8 @@ class GridLetterInfosExposer : public Platform::Behaviour {
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
     Q_PROPERTY(bool victory READ IsVictory NOTIFY changed)
     Q_PROPERTY(bool mirrored READ IsMirrored NOTIFY changed)
-    /// Where the badges lie around the row of the last letter: one of `Placements`.
-    Q_PROPERTY(int placement READ GetPlacement NOTIFY changed)
+    /// Where the badges lie around the row of the last letter.
+    Q_PROPERTY(Placement placement READ CurrentPlacement NOTIFY changed)
     Q_PROPERTY(QString gainedText READ GainedText NOTIFY changed)
     Q_PROPERTY(QString takenText READ TakenText NOTIFY changed)
 
@@ -30,6 +30,7 @@ public:
     /// the bottom of the last letter's row (`Beside`); the gained ones in the row above and the taken ones in the row
     /// below (`OutOfRow`); both in the rows above (`Above`) or both in the rows below (`Below`).
     enum class Placement { Beside = 0, OutOfRow = 1, Above = 2, Below = 3 };
+    Q_ENUM(Placement)
 
     /// The first placement whose badges cover no cell of `word`, the letters of the words being laid; when each
     /// covers some, the one that covers fewest. `last` is the last letter's cell, and the board is `width` by
@@ -46,7 +47,6 @@ public:
     bool IsVictory() const { return isVictory_; }
     bool IsMirrored() const { return isMirrored_; }
     Placement CurrentPlacement() const { return placement_; }
-    int GetPlacement() const { return static_cast<int>(placement_); }
     QString GainedText() const { return gainedText_; }
     QString TakenText() const { return takenText_; }
 

@@ -398,7 +398,7 @@ GameboardController {
             // Beside the last letter, towards the side of the board where there is room; as wide as its words, and
             // on two lines when one does not fit. Over the top of the last letter's row, or out of that row.
             x: tooltip.mirrored ? -width + overlap : tooltip.width - overlap
-            y: tooltip.placement === 0 ? -18 : tooltip.placement === 3 ? tooltip.height + tooltip.rowGap : -height - tooltip.rowGap
+            y: tooltip.placement === GridLetterInfosExposer.Beside ? -18 : tooltip.placement === GridLetterInfosExposer.Below ? tooltip.height + tooltip.rowGap : -height - tooltip.rowGap
             width: Math.max(96, Math.min(Math.ceil(gainedLine.advanceWidth) + 2 + 2 * padding, room))
             height: Math.max(60, gainedText.contentHeight + 12)
             radius: 30
@@ -427,7 +427,18 @@ GameboardController {
             // On the same side as the badge of the points gained, and clear of it: below it, or above it when both
             // lie above the row.
             x: tooltip.mirrored ? gained.x + gained.width - width : gained.x
-            y: tooltip.placement === 0 ? Math.max(tooltip.height - height + 18, gained.y + gained.height + 4) : tooltip.placement === 1 ? tooltip.height + tooltip.rowGap : tooltip.placement === 2 ? gained.y - height - 4 : gained.y + gained.height + 4
+            y: {
+                switch (tooltip.placement) {
+                case GridLetterInfosExposer.Beside:
+                    return Math.max(tooltip.height - height + 18, gained.y + gained.height + 4);
+                case GridLetterInfosExposer.OutOfRow:
+                    return tooltip.height + tooltip.rowGap;
+                case GridLetterInfosExposer.Above:
+                    return gained.y - height - 4;
+                default:
+                    return gained.y + gained.height + 4;
+                }
+            }
             width: 80
             height: 52
             radius: 26
