@@ -24,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Waits.h"
 #include "platform/core/WhenAll.h"
+#include "platform/scene/Items.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Tween.h"
 
@@ -203,10 +204,21 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
         co_await StartNewGame(isViewIn);
         co_return;
     case LoadGameResultEnum::PlayerTurn: MarkAdvertisingReady(); break;
-    case LoadGameResultEnum::AiTurn:
+    case LoadGameResultEnum::AiTurn: {
         MarkAdvertisingReady();
+        // A match saved before the computer's opening move: its opening is told as a new match tells it, the lessons
+        // of the first match aside.
+        const bool isOpening = currentGame_->LastPlayedMove() == nullptr;
+        const bool tellsOpening = isOpening && UserDataHelper::IsOneLetterOnePointTutorialDone();
         co_await RecoverFrom(PlayAITurn(false));
+        if (tellsOpening && !engineFailed_ && currentGame_ &&
+            HasFlag(currentGame_->GameEvents(), GameEventFlags::Passed)) {
+            ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnAfterAI);
+            if (NavigationManager* navigation = NavigationManager::Instance())
+                co_await navigation->WaitForNoPopin();
+        }
         break;
+    }
     case LoadGameResultEnum::AiTurnReplay:
         MarkAdvertisingReady();
         co_await RecoverFrom(ReplayAITurn(visual));
@@ -386,7 +398,13 @@ Task<> GameboardController::Recover(std::exception_ptr error)
         if (!currentGame_)
             co_return;
         co_await Redraw();
-        if (currentGame_->PlayerIndex() != PlayerIndex::Two || HasFlag(currentGame_->GameEvents(), GameEventFlags::Won))
+        if (HasFlag(currentGame_->GameEvents(), GameEventFlags::Won)) {
+            // The match is over all the same: its result leads to the next one.
+            if (isMatchEnding_)
+                co_await FinishMatch();
+            co_return;
+        }
+        if (currentGame_->PlayerIndex() != PlayerIndex::Two)
             co_return;
         if (attempt == ComputerTurnAttempts) {
             // The saved match waits for the next launch, which may have the engine that this one lacks.
@@ -420,46 +438,151 @@ Task<> GameboardController::RecoverFrom(Task<> work)
         co_await Recover(failure);
 }
 
-std::optional<std::string> GameboardController::DescribeViewsApartFromGame() const
+namespace {
+
+/// A tile as the screen shows it: its picture's letter, colour and look, and where its centre lies.
+struct DrawnTile {
+    const Rack::LetterObject* Letter = nullptr;
+    QString Text;
+    bool Player = false;
+    bool Played = false;
+    QPointF Centre;
+};
+
+const char* OwnerName(bool player)
 {
-    std::vector<const Rack::LetterObject*> shown;
+    return player ? "the player" : "the computer";
+}
+
+std::string DescribeDrawn(const std::vector<DrawnTile>& drawn)
+{
+    if (drawn.empty())
+        return "no tile";
+    if (drawn.size() > 1)
+        return Format("{0} tiles", drawn.size());
+    const DrawnTile& tile = drawn.front();
+    return Format("{0} in the colour of {1}{2}", tile.Text.toStdString(), OwnerName(tile.Player),
+                  tile.Played ? "" : " as a rack letter");
+}
+
+std::string DescribeView(const Rack::LetterObject* view)
+{
+    return view ? Format("{0} of {1}", view->CharacterText().toStdString(), OwnerName(view->IsPlayer()))
+                : std::string("no letter");
+}
+
+std::string DescribeLetter(std::optional<char16_t> letter, std::optional<bool> player)
+{
+    if (!letter)
+        return "nothing";
+    const std::string text = QString(QChar(*letter)).toStdString();
+    return player ? Format("{0} of {1}", text, OwnerName(*player)) : text;
+}
+
+} // namespace
+
+std::optional<std::string> GameboardController::DescribeDrawnApartFromGame(bool withRack) const
+{
+    if (!currentGame_)
+        return "there is no game";
+    std::vector<DrawnTile> tiles;
+    for (const QPointer<Rack::LetterObject>& letter : pooledLetters_) {
+        if (!letter || !letter->IsActive() || !letter->isVisible() || letter->opacity() <= 0)
+            continue;
+        const QQuickItem& picture = letter->Picture();
+        if (picture.isVisible() && picture.opacity() > 0)
+            tiles.push_back({letter, picture.property("letter").toString(), picture.property("player").toBool(),
+                             picture.property("played").toBool(), CentreIn(letter, nullptr)});
+    }
+    // Takes out the tiles drawn within `cell`.
+    const auto takeIn = [&tiles](const QQuickItem& cell) {
+        std::vector<DrawnTile> in;
+        for (auto tile = tiles.begin(); tile != tiles.end();)
+            if (cell.contains(cell.mapFromScene(tile->Centre))) {
+                in.push_back(*tile);
+                tile = tiles.erase(tile);
+            } else {
+                ++tile;
+            }
+        return in;
+    };
+    const bool isPlayerTurn = currentGame_->PlayerIndex() == PlayerIndex::One;
+    const IRack::Slots slots = currentGame_->Rack().Letters();
+    const auto slotLetter = [&slots](int slot) {
+        return slot >= 0 && slot < static_cast<int>(slots.size()) ? slots.at(static_cast<std::size_t>(slot))
+                                                                  : std::nullopt;
+    };
+
     for (int y = 0; y < boardBuilder_->BoardHeight(); ++y)
         for (int x = 0; x < boardBuilder_->BoardWidth(); ++x) {
             const std::optional<Cell> cell = currentGame_->Board().At(x, y);
             const Rack::LetterObject* view = boardBuilder_->GetCell(x, y)->Letter();
-            if (view)
-                shown.push_back(view);
-            if (!cell && !view)
-                continue;
-            if (!cell || !view || !view->IsActive() || view->IsPendingLetter() || view->Character() != cell->Letter ||
-                view->IsPlayer() != (cell->Owner == PlayerIndex::One))
-                return Format("cell ({0}, {1}) holds {2} and the game has {3}", x, y,
-                              view ? view->CharacterText().toStdString() : std::string("no letter"),
-                              cell ? QString(QChar(cell->Letter)).toStdString() : std::string("nothing"));
+            const std::vector<DrawnTile> drawn = takeIn(*boardBuilder_->GetCell(x, y));
+            bool matches = false;
+            if (cell) {
+                const bool isPlayer = cell->Owner == PlayerIndex::One;
+                const QString letter(QChar(cell->Letter));
+                matches = drawn.size() == 1 && drawn.front().Letter == view && drawn.front().Text == letter &&
+                          drawn.front().Player == isPlayer && drawn.front().Played && view->IsPlayer() == isPlayer &&
+                          view->Character() == cell->Letter && !view->IsPendingLetter();
+            } else if (!view) {
+                matches = drawn.empty();
+            } else {
+                // A letter of the player's rack, laid here and not yet played.
+                const std::optional<char16_t> held = slotLetter(view->IndexInRack());
+                matches = isPlayerTurn && view->IsPendingLetter() && !view->IsOnRack() && held &&
+                          view->Character() == *held && drawn.size() == 1 && drawn.front().Letter == view &&
+                          drawn.front().Text == view->CharacterText() && drawn.front().Player && !drawn.front().Played;
+            }
+            if (!matches)
+                return Format("cell ({0}, {1}) draws {2}, its letter view holds {3}, and the game has {4}", x, y,
+                              DescribeDrawn(drawn), DescribeView(view),
+                              DescribeLetter(cell ? std::optional(cell->Letter) : std::nullopt,
+                                             cell ? std::optional(cell->Owner == PlayerIndex::One) : std::nullopt));
         }
-    const IRack::Slots slots = currentGame_->Rack().Letters();
+
     for (int slot = 0; slot < Rack::RackLettersBuilder::MaxLetters; ++slot) {
+        const std::vector<DrawnTile> drawn = takeIn(*rackBuilder_->GetContainer(slot));
+        if (!withRack)
+            continue;
         const Rack::LetterObject* view = rackBuilder_->GetLetter(slot);
-        if (view)
-            shown.push_back(view);
-        if (!view || !view->IsActive() || !view->IsOnRack() ||
-            view->Character() != slots.at(static_cast<std::size_t>(slot)).value_or(u'.'))
-            return Format("rack slot {0} holds {1}", slot,
-                          view ? view->CharacterText().toStdString() : std::string("no letter"));
+        const std::optional<char16_t> expected = slotLetter(slot);
+        bool matches = false;
+        if (view && !view->IsOnRack())
+            // Laid on the board, where it was judged.
+            matches = drawn.empty();
+        else if (!expected)
+            matches = drawn.empty();
+        else
+            matches = drawn.size() == 1 && drawn.front().Letter == view && view->IsOnRack() &&
+                      drawn.front().Text == QString(QChar(*expected)) && drawn.front().Player == isPlayerTurn &&
+                      !drawn.front().Played && view->IsPlayer() == isPlayerTurn && view->Character() == *expected;
+        if (!matches)
+            return Format("rack slot {0} draws {1}, its letter view holds {2}, and the game has {3} on the turn of {4}",
+                          slot, DescribeDrawn(drawn), DescribeView(view), DescribeLetter(expected, std::nullopt),
+                          OwnerName(isPlayerTurn));
     }
-    for (const QPointer<Rack::LetterObject>& letter : pooledLetters_)
-        if (letter && letter->IsActive() && std::ranges::count(shown, letter.data()) == 0)
-            return Format("{0} shows {1} outside the board and the rack", letter->objectName().toStdString(),
-                          letter->CharacterText().toStdString());
+    if (!tiles.empty())
+        return Format("{0} tiles are drawn outside the board and the rack, the first {1}", tiles.size(),
+                      DescribeDrawn({tiles.front()}));
     return std::nullopt;
 }
 
-Task<> GameboardController::RedrawIfViewsDifferFromGame()
+Task<> GameboardController::RedrawIfDrawnApartFromGame(bool withRack)
 {
     if (!currentGame_)
         co_return;
-    if (const std::optional<std::string> difference = DescribeViewsApartFromGame()) {
-        Log::Error("The board no longer showed the game: {0}; it is drawn again", *difference);
+    // The board is at rest once its letters have landed; a tween that never ends is judged as it stands.
+    for (int wait = 0; wait < 20; ++wait) {
+        const bool moving = std::ranges::any_of(pooledLetters_, [](const QPointer<Rack::LetterObject>& letter) {
+            return letter && letter->IsActive() && IsTweening(letter);
+        });
+        if (!moving)
+            break;
+        co_await Delay(Seconds(0.1));
+    }
+    if (const std::optional<std::string> difference = DescribeDrawnApartFromGame(withRack)) {
+        Log::Error("{0}: {1}; it is drawn again", DrawnApartFromGameMessage, *difference);
         co_await Redraw();
     }
 }

@@ -120,9 +120,9 @@ public:
     bool HasGame() const { return currentGame_ != nullptr; }
     bool IsWaitingForPlayer() const { return isWaitingForPlayer_ && !engineFailed_; }
     bool IsDragging() const;
-    /// False while a match operation runs, and for good once the engine has failed: the saved match then waits for the
-    /// next launch.
-    bool CanCreateNewGame() const { return canCreateNewGame_ && !engineFailed_; }
+    /// False while a match operation runs, from the winning move of either side until its result has gone, and for good
+    /// once the engine has failed: the saved match then waits for the next launch.
+    bool CanCreateNewGame() const { return canCreateNewGame_ && !engineFailed_ && !isMatchEnding_; }
     int StolenLettersCount() const { return stolenLettersCount_; }
     /// The engine's band for the current Elo; level 0 before the engine exists.
     AiLevel GetAiLevel() const;
@@ -176,6 +176,16 @@ public:
     /// A short id of the engine data's tutorial.
     std::string GetTutorialId();
 
+    /// How the log tells of a board that does not draw the game.
+    static constexpr std::string_view DrawnApartFromGameMessage = "The board no longer showed the game";
+
+    /// What the tiles draw that the current game does not hold, or nothing: the letter, the colour, the look and the
+    /// place of the tile drawn in each board cell and rack slot, the owner that its letter view holds, and no tile
+    /// drawn anywhere else. The player's letters laid on the board and not yet played are drawn in their cells as
+    /// the rack's. Without `withRack` the rack is left aside, as a winning move leaves it. Meaningful while the board
+    /// is at rest.
+    std::optional<std::string> DescribeDrawnApartFromGame(bool withRack = true) const;
+
     // What the letter views call back.
 
     /// A letter landed on, or left, the board.
@@ -224,11 +234,9 @@ private:
     Platform::Task<> RecoverFrom(Platform::Task<> work);
     /// The screen drawn again from the current game.
     Platform::Task<> Redraw();
-    /// What the letter views show that the current game does not hold, or nothing: every board cell and rack slot, and
-    /// no letter shown outside them. Meaningful once a turn has ended.
-    std::optional<std::string> DescribeViewsApartFromGame() const;
-    /// At the end of a turn, the screen that no longer shows the game says so in the log and is drawn again.
-    Platform::Task<> RedrawIfViewsDifferFromGame();
+    /// When the board has come to rest after a move, a screen that does not draw the game says so in the log and is
+    /// drawn again.
+    Platform::Task<> RedrawIfDrawnApartFromGame(bool withRack = true);
 
     // A new match.
     void PrepareNewGame();
@@ -298,6 +306,9 @@ private:
     bool isThinking_ = false;
     bool engineFailed_ = false;
     bool isPassArmed_ = false;
+    /// A move has won the match, whose result has not gone yet: the ended match is counted, and "+" would count it
+    /// again.
+    bool isMatchEnding_ = false;
     int stolenLettersCount_ = 0;
     std::string tutorialId_;
     std::vector<QPointer<Rack::LetterObject>> pooledLetters_;

@@ -168,6 +168,7 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
 
 void GameboardController::PrepareNewGame()
 {
+    isMatchEnding_ = false;
     helps_->UpdateWordGauge(0);
     widgets_->AvatarAi().UpdateToRandomAvatarAi();
     SetCurrentGame(service_->StartNewGame(playerIndex_).Game);
@@ -352,7 +353,7 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
         } else {
             co_await std::move(fill);
         }
-        co_await RedrawIfViewsDifferFromGame();
+        co_await RedrawIfDrawnApartFromGame();
         co_return;
     }
 
@@ -393,13 +394,13 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
     if (UserDataHelper::IsSuggestWordTutorialDone() && UserStatisticsHelper::GetRealGameEnded() >= 2 &&
         UserDataHelper::HasRewindGameState() && !UserDataHelper::WasRewindExplained())
         Navigation().Open(PopupEntityId::RewindTutorial);
-    co_await RedrawIfViewsDifferFromGame();
 }
 
 // The end of a match.
 
 void GameboardController::RecordEndOfMatch(bool isWin, AiLevel level)
 {
+    isMatchEnding_ = true;
     SendAnalyticsEndGame(isWin ? AnalyticsManager::EndGameStatus::Won : AnalyticsManager::EndGameStatus::Lost);
     UserStatisticsHelper::AddEndGamePlayerStat(level, isWin);
     UserDataHelper::SetLastGameIsVictory(isWin);
@@ -417,6 +418,8 @@ Task<> GameboardController::FinishMatch()
     if (NavigationManager* navigation = NavigationManager::Instance()) {
         navigation->Open(PopupEntityId::Result);
         Spawn(StartNextMatchIfResultFailed());
+    } else {
+        isMatchEnding_ = false;
     }
 }
 
@@ -424,6 +427,7 @@ Task<> GameboardController::StartNextMatchIfResultFailed()
 {
     NavigationManager* navigation = NavigationManager::Instance();
     co_await ManagerAsyncHelpers::WaitForPopupClosedAsync(navigation, PopupEntityId::Result);
+    isMatchEnding_ = false;
     // An answered result has started the next match, or opened what comes before it, by now.
     co_await Yield();
     if (!canCreateNewGame_ || navigation->PopupManager().HasPopup() || !currentGame_ ||

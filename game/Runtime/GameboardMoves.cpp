@@ -187,6 +187,7 @@ Task<> GameboardController::Pass()
     } else {
         co_await WhenAll(std::move(fill), Delay(Seconds(delayBetweenLetterAnimation_ * 7 + letterAppearDuration_)));
     }
+    co_await RedrawIfDrawnApartFromGame();
 }
 
 void GameboardController::CancelPass()

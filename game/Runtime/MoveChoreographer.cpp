@@ -146,8 +146,10 @@ Task<> MoveChoreographer::ManageVortexAnimationOnPlay(bool isVictory, bool isBoa
         c_.feedback_->SwitchPlayer();
         rack = FillRack(true);
     }
+    // The board at rest is judged before any lesson: a winning move deals no rack.
     if (!isBoardReset) {
         co_await std::move(rack);
+        co_await c_.RedrawIfDrawnApartFromGame(!isVictory);
         co_return;
     }
     const GameboardController::CellPosition origin = PendingMoveFeedback::GetVortexOrigin(pendingLetters);
@@ -155,6 +157,7 @@ Task<> MoveChoreographer::ManageVortexAnimationOnPlay(bool isVictory, bool isBoa
     (void)otherPlayerScoreAnimator->ResetStars(0);
     c_.gridAnimation_->VortexAnimation({origin.X, origin.Y});
     co_await WhenAll(std::move(rack), std::move(reset), Delay(Seconds(c_.gridAnimation_->VortexDuration())));
+    co_await c_.RedrawIfDrawnApartFromGame(!isVictory);
     if (!UserDataHelper::IsVortexTutorialDone()) {
         co_await c_.OpenTutorial(PopupEntityId::GetVortex, token);
         UserDataHelper::SetVortexTutorialDone();

@@ -161,8 +161,16 @@ void PendingMoveFeedback::SetGridInfoTooltip(CellPosition lastLetter, std::pair<
     const bool mirrored = lastLetter.X >= Rack::BoardLettersBuilder::Width - 2;
     const bool victory =
         c_.currentGame_ && static_cast<int>(c_.currentGame_->Score(PlayerIndex::One).Points) + gained >= WinningPoints;
+    // The badges keep clear of every letter of the words being laid.
+    std::vector<QPoint> word;
+    word.reserve(highlightedLetters_.size());
+    for (const CellPosition cell : highlightedLetters_)
+        word.emplace_back(cell.X, cell.Y);
+    const GridLetterInfosExposer::Placement placement =
+        GridLetterInfosExposer::ChoosePlacement({lastLetter.X, lastLetter.Y}, mirrored, taken >= 1, word,
+                                                Rack::BoardLettersBuilder::Width, Rack::BoardLettersBuilder::Height);
     c_.widgets_->GridLetterInfos().Show(*c_.boardBuilder_->GetCell(lastLetter.X, lastLetter.Y), mirrored, victory,
-                                        gained, taken);
+                                        gained, taken, placement);
 }
 
 void PendingMoveFeedback::ResetGridInfoTooltip()

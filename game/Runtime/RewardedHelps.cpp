@@ -144,6 +144,7 @@ Task<> RewardedHelps::GetSuggestedWord()
     }
     co_await c_.choreographer_->FakeDragLetterOnBoard({suggestion.begin(), suggestion.end()}, true);
     co_await c_.feedback_->ValidatePendingLetters();
+    co_await c_.RedrawIfDrawnApartFromGame();
 }
 
 // The word gauge.
@@ -271,6 +272,7 @@ Task<> RewardedHelps::Rewind()
             co_await c_.choreographer_->FillRack(true);
             scoresDistribution_.reset();
             co_await ComputeWordGaugeIfNeeded();
+            co_await c_.RedrawIfDrawnApartFromGame();
         } catch (const OperationCanceledException&) {
             throw;
         } catch (...) {

@@ -22,7 +22,55 @@ void TurnWidgets::OnCreate()
     Keep(rewindButton_->Button()->OnClick.Subscribe(raise(ActionIdEnum::RewindLastMove)));
 }
 
-void GridLetterInfosExposer::Show(QQuickItem& cell, bool mirrored, bool victory, int gained, int taken)
+GridLetterInfosExposer::Placement GridLetterInfosExposer::ChoosePlacement(QPoint last, bool mirrored, bool hasTaken,
+                                                                          std::span<const QPoint> word, int width,
+                                                                          int height)
+{
+    // The rows that each badge covers, from the last letter's row, in the columns beside it.
+    struct Rows {
+        Placement Where;
+        std::array<int, 2> Gained;
+        std::array<int, 2> Taken;
+    };
+    static constexpr std::array<Rows, 4> Candidates{
+        Rows{Placement::Beside, {-1, 0}, {0, 1}}, Rows{Placement::OutOfRow, {-1, -1}, {1, 1}},
+        Rows{Placement::Above, {-1, -1}, {-2, -1}}, Rows{Placement::Below, {1, 1}, {1, 2}}};
+    const int step = mirrored ? -1 : 1;
+    const auto covers = [&](int column, const std::array<int, 2>& rows) {
+        return static_cast<int>(std::ranges::count_if(word, [&](QPoint cell) {
+            return cell.x() == column && cell.y() >= last.y() + rows[0] && cell.y() <= last.y() + rows[1];
+        }));
+    };
+    const auto fits = [&](const std::array<int, 2>& rows) {
+        return last.y() + rows[0] >= 0 && last.y() + rows[1] < height;
+    };
+    Placement best = Placement::Beside;
+    int fewest = -1;
+    for (const Rows& candidate : Candidates) {
+        if (candidate.Where != Placement::Beside && (!fits(candidate.Gained) || (hasTaken && !fits(candidate.Taken))))
+            continue;
+        int covered = 0;
+        for (int reach = 1; reach <= BadgeReach; ++reach) {
+            const int column = last.x() + step * reach;
+            if (column < 0 || column >= width)
+                break;
+            covered += covers(column, candidate.Gained);
+            // The taken badge is as wide as one column, beside the last letter.
+            if (hasTaken && reach == 1)
+                covered += covers(column, candidate.Taken);
+        }
+        if (covered == 0)
+            return candidate.Where;
+        if (fewest < 0 || covered < fewest) {
+            fewest = covered;
+            best = candidate.Where;
+        }
+    }
+    return best;
+}
+
+void GridLetterInfosExposer::Show(QQuickItem& cell, bool mirrored, bool victory, int gained, int taken,
+                                  Placement placement)
 {
     const QPointF at = cell.mapToItem(parentItem(), QPointF(0, 0));
     setPosition(at);
@@ -32,6 +80,7 @@ void GridLetterInfosExposer::Show(QQuickItem& cell, bool mirrored, bool victory,
     isShown_ = true;
     isVictory_ = victory;
     isMirrored_ = mirrored;
+    placement_ = placement;
     gainedText_ = victory ? QString() : QString("+%1").arg(gained);
     takenText_ = taken >= 1 ? QString("-%1").arg(taken) : QString();
     Q_EMIT changed();

@@ -4,6 +4,10 @@
 #include "game/UI/RewardedAndCountButtonBehaviour.h"
 #include "platform/scene/Button.h"
 
+#include <QPoint>
+
+#include <span>
+
 namespace Game::Runtime {
 
 /// The score tooltip beside the last pending letter: the points gained, those taken, or the victory badge.
@@ -12,19 +16,37 @@ class GridLetterInfosExposer : public Platform::Behaviour {
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
     Q_PROPERTY(bool victory READ IsVictory NOTIFY changed)
     Q_PROPERTY(bool mirrored READ IsMirrored NOTIFY changed)
+    /// Where the badges lie around the row of the last letter.
+    Q_PROPERTY(Placement placement READ CurrentPlacement NOTIFY changed)
     Q_PROPERTY(QString gainedText READ GainedText NOTIFY changed)
     Q_PROPERTY(QString takenText READ TakenText NOTIFY changed)
 
 public:
     static constexpr double GrowDuration = 0.2;
+    /// How many columns the badges may reach beside the last letter, the widest winning-move badge included.
+    static constexpr int BadgeReach = 3;
+
+    /// Always towards the side that `mirrored` names: the points gained above the taken ones, straddling the top and
+    /// the bottom of the last letter's row (`Beside`); the gained ones in the row above and the taken ones in the row
+    /// below (`OutOfRow`); both in the rows above (`Above`) or both in the rows below (`Below`).
+    enum class Placement { Beside = 0, OutOfRow = 1, Above = 2, Below = 3 };
+    Q_ENUM(Placement)
+
+    /// The first placement whose badges cover no cell of `word`, the letters of the words being laid; when each
+    /// covers some, the one that covers fewest. `last` is the last letter's cell, and the board is `width` by
+    /// `height`; the rows above and below it are the board's frame, which only `Beside` may reach into.
+    static Placement ChoosePlacement(QPoint last, bool mirrored, bool hasTaken, std::span<const QPoint> word, int width,
+                                     int height);
 
     /// Opens the tooltip over `cell`, which lies in the same parent as this item.
-    void Show(QQuickItem& cell, bool mirrored, bool victory, int gained, int taken);
+    void Show(QQuickItem& cell, bool mirrored, bool victory, int gained, int taken,
+              Placement placement = Placement::Beside);
     void Hide();
 
     bool IsShown() const { return isShown_; }
     bool IsVictory() const { return isVictory_; }
     bool IsMirrored() const { return isMirrored_; }
+    Placement CurrentPlacement() const { return placement_; }
     QString GainedText() const { return gainedText_; }
     QString TakenText() const { return takenText_; }
 
@@ -35,6 +57,7 @@ private:
     bool isShown_ = false;
     bool isVictory_ = false;
     bool isMirrored_ = false;
+    Placement placement_ = Placement::Beside;
     QString gainedText_;
     QString takenText_;
 };

@@ -160,6 +160,32 @@ private:
     std::shared_ptr<int> passes_;
 };
 
+/// The real engine, whose reckoning of the Elo at the end of a match fails while `Failures` is above zero.
+class EloFailingEngine final : public FailingEngine {
+public:
+    EloFailingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> failures)
+        : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)),
+          failures_(std::move(failures))
+    {}
+
+    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> failures)
+    {
+        return AroundEngine<EloFailingEngine>(std::move(options), std::move(failures));
+    }
+
+    Elo ComputeElo(Elo player, AiLevel level, bool won) const override
+    {
+        if (*failures_ > 0) {
+            --*failures_;
+            throw Platform::InvalidOperationException("Injected fault in the Elo of the match");
+        }
+        return FailingEngine::ComputeElo(player, level, won);
+    }
+
+private:
+    std::shared_ptr<int> failures_;
+};
+
 /// The real engine, whose computer lays the given letters instead of choosing its move, once.
 class ScriptedEngine final : public FailingEngine {
 public:
@@ -574,33 +600,141 @@ TEST(Board, TheNewGameButtonTakesNoTapBeforeTheFirstMatchExists)
     }
 }
 
-// When the computer opens by passing, the player is told so, and told to lay the first word through the centre.
+/// The matches lost, over every band.
+int Losses(TestApplication& app)
+{
+    int total = 0;
+    for (const char* band : Bands)
+        if (std::string_view(band).ends_with("Loss"))
+            total += app.App().Prefs().GetInt(band, 0);
+    return total;
+}
+
+// From the winning move of either side until its result has gone, "+" takes no tap, not even a press and release
+// within one frame, at any pace of the frames: the ended match is counted once, and no new-match popup follows it.
+TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
+{
+    struct Case {
+        bool ComputerWins;
+        Platform::Seconds Frame;
+        // The record of the end fails once: the result shows all the same.
+        bool RecordFails = false;
+    };
+    for (const auto [computerWins, frame, recordFails] :
+         {Case{true, TestApplication::FrameDuration}, Case{true, Platform::Seconds(0.1)},
+          Case{true, Platform::Seconds(0.3)}, Case{false, TestApplication::FrameDuration},
+          Case{false, Platform::Seconds(0.1)}, Case{false, Platform::Seconds(0.3)},
+          Case{true, TestApplication::FrameDuration, true}}) {
+        {
+            SCOPED_TRACE(Platform::Format("{0} wins, frames of {1} s{2}", computerWins ? "the computer" : "the player",
+                                          frame.count(), recordFails ? ", its record failing" : ""));
+            // The player passes while the computer plays; or the computer passes while the player lays the
+            // engine's words.
+            const auto eloFailures = std::make_shared<int>(0);
+            GameApplication game(recordFails    ? EloFailingEngine::Around(Seasoned(), eloFailures)
+                                 : computerWins ? Seasoned()
+                                                : PassingEngine::Around(Seasoned(), std::make_shared<int>(1000)));
+            game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+            const int ended = UserStatisticsHelper::GetRealGameEnded();
+            const int losses = Losses(game);
+            auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+            auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+            while (!IsWon()) {
+                ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
+                if (IsWon())
+                    break;
+                // Whose move wins the match is first reckoned as it is recorded.
+                *eloFailures = recordFails ? 1 : 0;
+                if (computerWins) {
+                    game.Click("PlayButton");
+                    game.RunFor(0.3s);
+                    game.Click("PlayButton");
+                } else {
+                    const PendingLetters word = game.Await(Board().Service()->Suggest(*Board().CurrentGame()));
+                    ASSERT_GT(word.Count(), 0);
+                    std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, PendingLetter>> moves;
+                    for (const PendingLetter letter : word)
+                        moves.emplace_back(rack.GetLetter(letter.RackIndex()), letter);
+                    for (const auto& [view, letter] : moves) {
+                        game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(view->IndexInRack())),
+                                  HeadlessApplication::CentreOf(*board.GetCell(letter.X(), letter.Y())), 6);
+                        game.RunFor(0.2s);
+                    }
+                    game.Click("PlayButton");
+                }
+                game.RunFor(0.1s);
+            }
+            ASSERT_EQ(*eloFailures, 0);
+            ASSERT_EQ(Board().CurrentGame()->LastPlayedMove()->PlayerIndex(),
+                      computerWins ? PlayerIndex::Two : PlayerIndex::One);
+            // A quick tap on "+" at every frame until the result shows, and none of them is taken.
+            const QPointF plus = HeadlessApplication::CentreOf(game.Get("NewGameButton"));
+            int taken = 0;
+            const auto resultShows = [&] {
+                const QQuickItem* result = game.FindItem("Result");
+                return game.FrontPopup() == PopupEntityId::Result && result && result->isVisible();
+            };
+            for (Platform::Seconds spent{}; spent < 30s && !resultShows(); spent += frame) {
+                taken += game.CanPress("NewGameButton") ? 1 : 0;
+                game.Press(plus);
+                game.Release(plus);
+                game.Step(frame);
+            }
+            ASSERT_TRUE(resultShows());
+            EXPECT_EQ(taken, 0) << "frames in which \"+\" took a tap";
+            // The result is answered as a player would; what follows it leads to the next match.
+            BoardDriver(game, {.Seed = 1}).PlayMatches(0);
+            EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+            EXPECT_EQ(Losses(game), losses + (computerWins ? 1 : 0));
+            EXPECT_EQ(game.Log.Count("Injected fault"), recordFails ? 1 : 0);
+        }
+    }
+}
+
+// When the computer opens by passing, the player is told so, and told to lay the first word through the centre: in a
+// new match, and in one that was saved before the computer's opening move and is opened again.
 TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
 {
-    const auto passes = std::make_shared<int>(1);
-    GameApplication game(PassingEngine::Around({.Prepare =
-                                                    [](TestApplication& app) {
-                                                        MakeSeasonedPlayer(3);
-                                                        // A first match, whose lessons are all done: the computer
-                                                        // opens.
-                                                        app.App().Prefs().SetInt("s_ge", 0);
-                                                    }},
-                                               passes));
-    QQuickItem* popin = nullptr;
-    game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; }, "the your-turn popin");
-    EXPECT_EQ(*passes, 0);
-    ASSERT_TRUE(Board().CurrentGame());
-    EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
-    const std::vector<std::string> texts = TextsIn(popin);
-    const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
-    EXPECT_TRUE(shows("board.aiPassed"));
-    EXPECT_TRUE(shows("popin.youStart"));
-    EXPECT_FALSE(shows("popin.youAnswer"));
+    for (const bool reopened : {false, true}) {
+        SCOPED_TRACE(reopened ? "a match opened again" : "a new match");
+        const auto passes = std::make_shared<int>(reopened ? 0 : 1);
+        GameApplication game(PassingEngine::Around({.Prepare =
+                                                        [](TestApplication& app) {
+                                                            MakeSeasonedPlayer(3);
+                                                            // A first match, whose lessons are all done: the computer
+                                                            // opens.
+                                                            app.App().Prefs().SetInt("s_ge", 0);
+                                                        }},
+                                                   passes));
+        if (reopened) {
+            // Killed while the computer thinks over its opening move, which is then played at the next launch.
+            game.Expect(
+                [] {
+                    const GameboardController* board = GameboardController::Instance();
+                    return board && board->IsThinking() && !board->CurrentGame()->LastPlayedMove() &&
+                           UserDataHelper::HasGameInProgress();
+                },
+                "the computer's opening turn");
+            *passes = 1;
+            game.Relaunch(Exit::Killed);
+        }
+        QQuickItem* popin = nullptr;
+        game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; }, "the your-turn popin");
+        EXPECT_EQ(*passes, 0);
+        ASSERT_TRUE(Board().CurrentGame());
+        EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
+        const std::vector<std::string> texts = TextsIn(popin);
+        const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
+        EXPECT_TRUE(shows("board.aiPassed"));
+        EXPECT_TRUE(shows("popin.youStart"));
+        EXPECT_FALSE(shows("popin.youAnswer"));
+    }
 }
 
 // A move of the computer seen once in German: it lays W and E above the player's E and R, making WER down and WEM
 // across, and takes all three. Every taken letter is drawn in the computer's colour once the turn has ended, at any
-// pace of the frames, and even when the centre's cell has lost its letter view: the board then says so in the log and
+// pace of the frames. A tile that the board no longer draws as the game has it, its letter view lost or its colour
+// turned, is told in the log as soon as the player's move has come to rest, before the computer's turn, and the board
 // is drawn again from the game.
 TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
 {
@@ -610,13 +744,16 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
         "EBYCGgUGBhUGFwoQEQYKwi73yAQAAHAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAJyIsJgBGUwAAQgAqMypUAAAATwAvAAAA"
         "AAAAVDwvKCZTAAAAAAAmAABCAAAAAAAAJyo1AAABAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACciLCYAAAAAAEIAKjMqNAAA"
         "AE8ALwAAAAAAAFQ8LygmUwAAAAAAJgAAQgAAAAAAACcqNQAAwiz35gQAAHACAAAABwMFBgMBEQMFAxADCAQACAAB";
+    enum class Fault { None, LoseTheCentresView, TurnTheCentresTile };
     struct Case {
         Platform::Seconds Frame;
-        bool LoseTheCentresView = false;
+        Fault Injected = Fault::None;
     };
-    for (const auto [frame, loseTheCentresView] :
+    for (const auto [frame, fault] :
          {Case{TestApplication::FrameDuration}, Case{Platform::Seconds(0.1)}, Case{Platform::Seconds(0.3)},
-          Case{TestApplication::FrameDuration, true}}) {
+          Case{TestApplication::FrameDuration, Fault::LoseTheCentresView},
+          Case{TestApplication::FrameDuration, Fault::TurnTheCentresTile}}) {
+        SCOPED_TRACE(Platform::Format("frames of {0} s, fault {1}", frame.count(), static_cast<int>(fault)));
         const auto move =
             std::make_shared<std::vector<PendingLetter>>(std::vector{PendingLetter(5, 2, 0), PendingLetter(4, 2, 6)});
         GameApplication game(ScriptedEngine::Around({.Locale = "de",
@@ -630,8 +767,12 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
         game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
         const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
         const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
-        if (loseTheCentresView)
+        ASSERT_TRUE(board.GetCell(4, 4)->Letter());
+        ASSERT_TRUE(board.GetCell(4, 4)->Letter()->IsPlayer());
+        if (fault == Fault::LoseTheCentresView)
             board.GetCell(4, 4)->RemoveLetter();
+        if (fault == Fault::TurnTheCentresTile)
+            board.GetCell(4, 4)->Letter()->SetBoardLetterOwner(false, false, false);
         const std::size_t errors = game.Log.Errors().size();
         std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, std::pair<int, int>>> word;
         for (const auto& [slot, x, y] : {std::tuple{0, 6, 0}, {6, 6, 1}, {3, 6, 2}})
@@ -642,34 +783,54 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
             game.RunFor(0.3s);
         }
         game.Click("PlayButton");
-        for (Platform::Seconds spent{}; spent < 30s && (spent < 1s || !BoardDriver::IsAtRest(game)); spent += frame)
+        // Whether the computer had been asked for its move when the board told of the fault.
+        std::optional<bool> toldAfterTheComputersMove;
+        for (Platform::Seconds spent{}; spent < 30s && (spent < 1s || !BoardDriver::IsAtRest(game)); spent += frame) {
             game.Step(frame);
+            if (!toldAfterTheComputersMove && game.Log.Count("The board no longer showed the game") > 0)
+                toldAfterTheComputersMove = move->empty();
+        }
         ASSERT_TRUE(move->empty()) << "the computer has laid W and E";
         ASSERT_TRUE(BoardDriver::IsAtRest(game));
         ExpectScreenShowsTheGame(game);
-        const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
-        EXPECT_FALSE(drawn.has_value()) << drawn.value_or("") << " with frames of " << frame.count() << " s";
-        EXPECT_EQ(game.Log.Count("The board no longer showed the game"), loseTheCentresView ? 1 : 0);
-        EXPECT_EQ(game.Log.Errors().size(), errors + (loseTheCentresView ? 1 : 0));
+        const bool isFaulty = fault != Fault::None;
+        EXPECT_EQ(game.Log.Count("The board no longer showed the game"), isFaulty ? 1 : 0);
+        EXPECT_EQ(game.Log.Errors().size(), errors + (isFaulty ? 1 : 0));
+        if (!isFaulty)
+            continue;
+        EXPECT_EQ(toldAfterTheComputersMove, false) << "told at the end of the player's move";
+        ASSERT_GT(game.Log.Errors().size(), errors);
+        const std::string line = game.Log.Errors().back();
+        EXPECT_NE(line.find("cell (4, 4)"), std::string::npos) << line;
+        EXPECT_NE(line.find(" R "), std::string::npos) << line;
+        EXPECT_NE(line.find("of the player"), std::string::npos) << line;
+        if (fault == Fault::TurnTheCentresTile)
+            EXPECT_NE(line.find("the computer"), std::string::npos) << line;
     }
 }
 
-// A letter's score-up lights it and leaves its owner to the looks, which redraw it: the owner that the tile holds is
-// the one it draws.
+// A letter's score-up lights it and leaves whose it is as it was: a letter of the computer is still drawn in the
+// computer's colour, and the board draws the game.
 TEST(Board, TheScoreUpOfALetterLeavesItsOwnerAsDrawn)
 {
     GameApplication game(Seasoned());
     game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
-    Runtime::Rack::LetterObject& letter = *game.Get<Runtime::Rack::RackLettersBuilder>("Rack").GetLetter(0);
-    const QQuickItem* picture = nullptr;
-    for (QQuickItem* item : Platform::FindAll<QQuickItem>(&letter))
-        if (item->property("letter").isValid())
-            picture = item;
-    ASSERT_TRUE(picture);
-    ASSERT_TRUE(letter.IsPlayer());
-    letter.PlayScoreUp();
+    BoardDriver driver(game, {.Seed = 4});
+    Runtime::Rack::LetterObject* letter = nullptr;
+    const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    for (int turn = 0; turn < 20 && !letter; ++turn) {
+        driver.PlayTurns(1);
+        driver.PlayMatches(0);
+        for (Runtime::Rack::CellContainer* cell : board.Cells())
+            if (Runtime::Rack::LetterObject* shown = cell->Letter(); shown && !shown->IsPlayer())
+                letter = shown;
+    }
+    ASSERT_TRUE(letter) << "the computer has laid no letter";
+    letter->PlayScoreUp();
     game.RunFor(0.1s);
-    EXPECT_EQ(letter.IsPlayer(), picture->property("player").toBool());
+    EXPECT_GT(letter->property("glow").toDouble(), 0);
+    const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
+    EXPECT_FALSE(drawn.has_value()) << drawn.value_or("");
 }
 
 // The player's rack is dealt while the computer's turn still holds the board: it takes no drag then, and looks so

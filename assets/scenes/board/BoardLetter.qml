@@ -10,6 +10,7 @@ LetterObject {
     height: 108
     visible: active
     container: inner
+    picture: tile
     pointerArea: area
 
     Item {
@@ -22,6 +23,7 @@ LetterObject {
         }
 
         Tile {
+            id: tile
             anchors.fill: parent
             // An empty slot of the rack shows nothing.
             visible: root.character !== "."

@@ -189,6 +189,7 @@ GameboardController {
 
         // The rack.
         Panel {
+            id: rackPanel
             x: 36
             y: 1480
             width: 1008
@@ -355,11 +356,11 @@ GameboardController {
     // While the player's rack is dealt or the board still moves, it takes no drag: it looks so.
     Panel {
         objectName: "RackVeil"
-        x: 36
-        y: 1480
-        width: 1008
-        height: 168
-        radius: 44
+        x: rackPanel.x
+        y: rackPanel.y
+        width: rackPanel.width
+        height: rackPanel.height
+        radius: rackPanel.radius
         readonly property bool shown: root.inputBlocked && root.isPlayerTurn && root.hasGame && !root.engineFailed
 
         color: Theme.background
@@ -373,10 +374,12 @@ GameboardController {
         }
     }
 
-    // The score of the move, beside its last letter.
+    // The score of the move, beside its last letter, clear of the letters of the words being laid.
     GridLetterInfosExposer {
         id: tooltip
         objectName: "ScoreTooltip"
+        // The gap between a badge and the tile of the last letter's row, when it keeps out of that row.
+        readonly property real rowGap: 2
         visible: shown
         parent: letters
         z: 5
@@ -387,13 +390,15 @@ GameboardController {
             readonly property real padding: 18
             // How far the badge reaches over the last letter's cell: into its margin, clear of the tile.
             readonly property real overlap: 2
+            // How close the badge may come to the edge of the board's frame.
+            readonly property real frameMargin: 8
             // What the board leaves beside the last letter, on the side where the badge opens.
-            readonly property real room: tooltip.mirrored ? tooltip.x + overlap - boardFrame.x - 8 : boardFrame.x + boardFrame.width - 8 - tooltip.x - tooltip.width + overlap
+            readonly property real room: tooltip.mirrored ? tooltip.x + overlap - boardFrame.x - frameMargin : boardFrame.x + boardFrame.width - frameMargin - tooltip.x - tooltip.width + overlap
 
             // Beside the last letter, towards the side of the board where there is room; as wide as its words, and
-            // on two lines when one does not fit.
+            // on two lines when one does not fit. Over the top of the last letter's row, or out of that row.
             x: tooltip.mirrored ? -width + overlap : tooltip.width - overlap
-            y: -18
+            y: tooltip.placement === GridLetterInfosExposer.Beside ? -18 : tooltip.placement === GridLetterInfosExposer.Below ? tooltip.height + tooltip.rowGap : -height - tooltip.rowGap
             width: Math.max(96, Math.min(Math.ceil(gainedLine.advanceWidth) + 2 + 2 * padding, room))
             height: Math.max(60, gainedText.contentHeight + 12)
             radius: 30
@@ -419,9 +424,21 @@ GameboardController {
         }
         Panel {
             objectName: "TakenBadge"
-            // On the same side as the badge above it, and clear of it.
+            // On the same side as the badge of the points gained, and clear of it: below it, or above it when both
+            // lie above the row.
             x: tooltip.mirrored ? gained.x + gained.width - width : gained.x
-            y: Math.max(tooltip.height - height + 18, gained.y + gained.height + 4)
+            y: {
+                switch (tooltip.placement) {
+                case GridLetterInfosExposer.Beside:
+                    return Math.max(tooltip.height - height + 18, gained.y + gained.height + 4);
+                case GridLetterInfosExposer.OutOfRow:
+                    return tooltip.height + tooltip.rowGap;
+                case GridLetterInfosExposer.Above:
+                    return gained.y - height - 4;
+                default:
+                    return gained.y + gained.height + 4;
+                }
+            }
             width: 80
             height: 52
             radius: 26

@@ -260,7 +260,7 @@ void LetterObject::EnableOutline(bool enabled)
 
 void LetterObject::PlayScoreUp()
 {
-    // The light is the tile's own colour: whose the tile is, only its looks change, and they redraw it.
+    // The tile lights up in its own colour and fades back; whose it is stays as it was.
     glow_ = 1;
     Q_EMIT glowChanged();
     Animate(this, "glow").To(0, Seconds(0.6), Ease::OutQuad);

@@ -39,6 +39,8 @@ class LetterObject : public Platform::Behaviour {
     Q_PROPERTY(double squash MEMBER squash_ NOTIFY squashChanged)
     /// Its inner picture, which a shuffle squashes and a score pulses.
     Q_PROPERTY(QQuickItem* container MEMBER inner_ REQUIRED)
+    /// The item that draws the tile, whose "letter", "player" and "played" are what the screen shows of it.
+    Q_PROPERTY(QQuickItem* picture MEMBER picture_ REQUIRED)
     Q_PROPERTY(Platform::PointerArea* pointerArea MEMBER pointerArea_ REQUIRED)
 
 public:
@@ -99,6 +101,7 @@ public:
     const LetterState& State() const { return state_; }
     LetterState& State() { return state_; }
     CellContainer* Container() const { return container_; }
+    const QQuickItem& Picture() const { return *picture_; }
     LetterDragHandler& DragHandler() { return *dragHandler_; }
     /// The centre in the dragged-letters layer.
     QPointF WorldPosition() const;
@@ -117,6 +120,7 @@ private:
     QPointF TargetOf(const CellContainer& cell) const;
 
     QQuickItem* inner_ = nullptr;
+    QQuickItem* picture_ = nullptr;
     Platform::PointerArea* pointerArea_ = nullptr;
     QQuickItem* draggedLettersRoot_ = nullptr;
     QPointer<CellContainer> container_;

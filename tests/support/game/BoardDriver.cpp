@@ -32,11 +32,6 @@ T* Find(const GameApplication& game, const char* name)
     return qobject_cast<T*>(game.FindItem(name));
 }
 
-std::string Describe(std::optional<char16_t> letter)
-{
-    return letter ? QString(QChar(*letter)).toStdString() : std::string(".");
-}
-
 bool IsPopinShown()
 {
     const PopinManager* popins = PopinManager::Instance();
@@ -122,6 +117,9 @@ void BoardDriver::Watch()
             std::fprintf(stderr, "error: %s\n", line.c_str());
         if (line.find("[Qt]") != std::string::npos)
             Fail("a warning of the scene: " + line);
+        // No fault excuses a board that does not draw the game.
+        if (line.find(GameboardController::DrawnApartFromGameMessage) != std::string::npos)
+            Fail(line);
         // A burst of taps may ask for two popins at once: the second is refused, and says so.
         if (now <= burstUntil_ && line.find("when currentPopinData exists") != std::string::npos)
             continue;
@@ -266,41 +264,14 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
     const IGame* current = controller ? controller->CurrentGame() : nullptr;
     if (!current)
         return "there is no game";
-    const auto* board = Find<Rack::BoardLettersBuilder>(game, "Board");
+    // On the player's turn every letter of the rack can be lifted.
     const auto* rack = Find<Rack::RackLettersBuilder>(game, "Rack");
-    for (int y = 0; y < BoardSize; ++y)
-        for (int x = 0; x < BoardSize; ++x) {
-            const std::optional<Cell> cell = current->Board().At(x, y);
-            const Rack::LetterObject* view = board->GetCell(x, y)->Letter();
-            if (!cell && !view)
-                continue;
-            if (!cell || !view)
-                return Format("cell ({0}, {1}) shows {2} and the game has {3}", x, y,
-                              view ? view->CharacterText().toStdString() : std::string("nothing"),
-                              cell ? Describe(cell->Letter) : std::string("nothing"));
-            if (view->Character() != cell->Letter || view->IsPlayer() != (cell->Owner == PlayerIndex::One) ||
-                view->IsPendingLetter() || !view->isVisible())
-                return Format("cell ({0}, {1}) shows {2} of {3}, and the game has {4} of {5}", x, y,
-                              view->CharacterText().toStdString(), view->IsPlayer() ? "the player" : "the computer",
-                              Describe(cell->Letter), cell->Owner == PlayerIndex::One ? "the player" : "the computer");
-        }
     const IRack::Slots slots = current->Rack().Letters();
-    for (int slot = 0; slot < RackSize; ++slot) {
-        const Rack::LetterObject* view = rack->GetLetter(slot);
-        const char16_t expected = slots.at(static_cast<std::size_t>(slot)).value_or(u'.');
-        if (!view || view->Character() != expected || !view->IsOnRack() || !view->isVisible())
-            return Format("rack slot {0} shows {1} and the game has {2}", slot,
-                          view ? view->CharacterText().toStdString() : std::string("nothing"), Describe(expected));
-        // On the player's turn every letter of the rack is the player's, and can be lifted.
-        const bool isPlayerTurn = current->PlayerIndex() == PlayerIndex::One;
-        const bool isLetter = expected != u'.';
-        if (view->IsPlayer() != isPlayerTurn || view->Look() != "rack" ||
-            (isPlayerTurn && isLetter &&
-             (!view->IsPendingLetter() || !const_cast<Rack::LetterObject*>(view)->DragHandler().IsEnabled())))
-            return Format("rack slot {0} shows {1} with the look {2} of {3}{4}", slot,
-                          view->CharacterText().toStdString(), view->Look().toStdString(),
-                          view->IsPlayer() ? "the player" : "the computer",
-                          view->IsPendingLetter() ? "" : ", and cannot be lifted");
+    for (int slot = 0; current->PlayerIndex() == PlayerIndex::One && slot < RackSize; ++slot) {
+        Rack::LetterObject* view = rack->GetLetter(slot);
+        if (view && slots.at(static_cast<std::size_t>(slot)) &&
+            (!view->IsPendingLetter() || !view->DragHandler().IsEnabled()))
+            return Format("rack slot {0} shows {1}, which cannot be lifted", slot, view->CharacterText().toStdString());
     }
     const auto* player = Find<ScoreAnimator>(game, "PlayerCard");
     const auto* ai = Find<ScoreAnimator>(game, "AiCard");
@@ -318,102 +289,10 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
     return std::nullopt;
 }
 
-namespace {
-
-/// A tile as the scene draws it: its picture's letter and colour, and the centre of the tile.
-struct DrawnTile {
-    std::string Letter;
-    bool Player = false;
-    bool Played = false;
-    QPointF Centre;
-};
-
-std::vector<DrawnTile> DrawnTiles(const GameApplication& game)
-{
-    std::vector<DrawnTile> tiles;
-    QQuickItem* layer = game.FindItem("Letters");
-    if (!layer)
-        return tiles;
-    for (Rack::LetterObject* letter : Platform::FindAll<Rack::LetterObject>(layer)) {
-        if (!letter->isVisible() || letter->opacity() <= 0)
-            continue;
-        // The picture is the item that draws the letter.
-        for (QQuickItem* item : Platform::FindAll<QQuickItem>(letter)) {
-            if (!item->property("letter").isValid() || !item->property("player").isValid())
-                continue;
-            if (item->isVisible() && item->opacity() > 0)
-                tiles.push_back({item->property("letter").toString().toStdString(), item->property("player").toBool(),
-                                 item->property("played").toBool(), Platform::CentreIn(letter, nullptr)});
-            break;
-        }
-    }
-    return tiles;
-}
-
-bool Contains(const QQuickItem& cell, QPointF scenePoint)
-{
-    return cell.contains(cell.mapFromScene(scenePoint));
-}
-
-} // namespace
-
-std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication& game)
+std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication&)
 {
     const GameboardController* controller = GameboardController::Instance();
-    const IGame* current = controller ? controller->CurrentGame() : nullptr;
-    const auto* board = Find<Rack::BoardLettersBuilder>(game, "Board");
-    const auto* rack = Find<Rack::RackLettersBuilder>(game, "Rack");
-    if (!current || !board || !rack)
-        return "there is no game";
-    std::vector<DrawnTile> tiles = DrawnTiles(game);
-    const auto owner = [](bool player) { return player ? "the player" : "the computer"; };
-    // Takes the tiles drawn in one cell; exactly one is expected where the game has a letter.
-    const auto takeIn = [&tiles](const QQuickItem& cell) {
-        std::vector<DrawnTile> in;
-        for (auto tile = tiles.begin(); tile != tiles.end();)
-            if (Contains(cell, tile->Centre)) {
-                in.push_back(*tile);
-                tile = tiles.erase(tile);
-            } else {
-                ++tile;
-            }
-        return in;
-    };
-    for (int y = 0; y < BoardSize; ++y)
-        for (int x = 0; x < BoardSize; ++x) {
-            const std::optional<Cell> cell = current->Board().At(x, y);
-            const std::vector<DrawnTile> drawn = takeIn(*board->GetCell(x, y));
-            if (!cell && drawn.empty())
-                continue;
-            if (!cell || drawn.size() != 1)
-                return Format("cell ({0}, {1}) draws {2} tiles{3}, and the game has {4}", x, y, drawn.size(),
-                              drawn.empty() ? std::string() : " (" + drawn.front().Letter + ")",
-                              cell ? Describe(cell->Letter) : std::string("nothing"));
-            const bool isPlayer = cell->Owner == PlayerIndex::One;
-            if (drawn.front().Letter != Describe(cell->Letter) || drawn.front().Player != isPlayer ||
-                !drawn.front().Played)
-                return Format("cell ({0}, {1}) draws {2} in the colour of {3}{4}, and the game has {5} of {6}", x, y,
-                              drawn.front().Letter, owner(drawn.front().Player),
-                              drawn.front().Played ? "" : " as a rack letter", Describe(cell->Letter), owner(isPlayer));
-        }
-    const IRack::Slots slots = current->Rack().Letters();
-    const bool isPlayerTurn = current->PlayerIndex() == PlayerIndex::One;
-    for (int slot = 0; slot < RackSize; ++slot) {
-        const std::optional<char16_t> expected = slots.at(static_cast<std::size_t>(slot));
-        const std::vector<DrawnTile> drawn = takeIn(*rack->GetContainer(slot));
-        if (drawn.size() != (expected ? 1U : 0U))
-            return Format("rack slot {0} draws {1} tiles, and the game has {2}", slot, drawn.size(),
-                          Describe(expected));
-        if (expected && (drawn.front().Letter != Describe(expected) || drawn.front().Player != isPlayerTurn ||
-                         drawn.front().Played))
-            return Format("rack slot {0} draws {1} in the colour of {2}{3}, and the game has {4} on the turn of {5}",
-                          slot, drawn.front().Letter, owner(drawn.front().Player),
-                          drawn.front().Played ? " as a played letter" : "", Describe(expected), owner(isPlayerTurn));
-    }
-    if (!tiles.empty())
-        return Format("{0} tiles are drawn outside the board and the rack, the first {1}", tiles.size(),
-                      tiles.front().Letter);
-    return std::nullopt;
+    return controller ? controller->DescribeDrawnApartFromGame() : std::optional<std::string>("there is no board");
 }
 
 void BoardDriver::Check()

@@ -27,13 +27,12 @@ public:
     BoardDriver(const BoardDriver&) = delete;
     BoardDriver& operator=(const BoardDriver&) = delete;
 
-    /// What on screen differs from the current game, or nothing: the tiles, the rack, the scores, the stars, the
-    /// turn. Meaningful while the board waits for the player.
+    /// What else on screen differs from the current game, or nothing: the scores, the stars, the turn, and a rack
+    /// letter that cannot be lifted on the player's turn. Meaningful while the board waits for the player.
     static std::optional<std::string> CompareWithGame(const GameApplication& game);
 
-    /// What is drawn that differs from the current game, or nothing: every tile that the scene shows, by its picture's
-    /// letter, colour and place, against each cell and rack slot of the game. Meaningful while the board waits for the
-    /// player.
+    /// What the tiles draw that differs from the current game, or nothing: the board's own comparison, which it makes
+    /// whenever it comes to rest after a move. Meaningful while the board waits for the player.
     static std::optional<std::string> CompareDrawnWithGame(const GameApplication& game);
 
     /// Whether the board waits for the player's move, with nothing moving or open.
