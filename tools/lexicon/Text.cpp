@@ -1,5 +1,7 @@
 #include "tools/lexicon/Text.h"
 
+#include "platform/core/Encoding.h"
+
 #include <algorithm>
 #include <bit>
 
@@ -23,8 +25,7 @@ bool IsSmall(char16_t c)
 
 Text FromUtf8(std::string_view bytes)
 {
-    if (bytes.starts_with("\xEF\xBB\xBF"))
-        bytes.remove_prefix(3);
+    bytes = Platform::WithoutByteOrderMark(bytes);
     Text text;
     text.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {

@@ -144,8 +144,8 @@ TEST(Preferences, ACopySetAsideEarlierNeverBlocksTheSaves)
     }
 }
 
-// The name is the game's own: whatever stands there goes, and never what a link there or in it points to. A folder
-// there failed every save, and each run's progress was lost.
+// The name is the game's own: a folder, a link or a pipe there goes, and never what a link there or in it points to.
+// The saves after it are kept, and nothing is logged.
 TEST(Preferences, WhatStandsAtTheTemporaryNameNeverBlocksTheSaves)
 {
     const std::map<std::string, std::function<void(const Path&, const Path&)>> kinds{
