@@ -222,6 +222,25 @@ TEST(KeptAfterAKill, AHelpBoughtOrUsedWithWhatItGave)
     }
 }
 
+// The gauge bought for a match is off with the next one, on disk as soon as the next one is.
+TEST(KeptAfterAKill, TheWordGaugeEndsWithItsMatch)
+{
+    GameApplication game(Seasoned(5, 1, 1));
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 9});
+    driver.PlayMatches(0);
+    game.Click("GaugeButton/Button");
+    game.RunFor(1s);
+    ASSERT_TRUE(UserDataHelper::WordGaugeActivated());
+    const std::string given = UserDataHelper::GetGameState();
+    game.OpenPopup(NewGame);
+    game.Click("NewGame/GiveUpButton");
+    game.Expect([&] { return UserDataHelper::HasGameInProgress() && UserDataHelper::GetGameState() != given; },
+                "the next match");
+    KillAndRelaunch(game);
+    EXPECT_FALSE(UserDataHelper::WordGaugeActivated());
+}
+
 // What the player saw once and should not see again: each setter stores at once.
 TEST(KeptAfterAKill, ALessonOrPopupSeenIsNotShownAgain)
 {
