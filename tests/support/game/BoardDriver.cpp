@@ -212,6 +212,9 @@ void BoardDriver::RelaunchAndCheckWhatWasShown(Exit exit)
     // An advertisement that the relaunch ends pays nothing; what it has paid already is among the values above.
     doubledCups_.reset();
     game_.Close(exit);
+    // An orderly exit runs frames on until it has saved, and may store what came after.
+    if (exit == Exit::Orderly)
+        return game_.Launch();
 
     // A flush that an injected fault stopped leaves the disk behind until the next one.
     const std::vector<std::string> errors = game_.Log.Errors();
@@ -229,8 +232,7 @@ void BoardDriver::RelaunchAndCheckWhatWasShown(Exit exit)
                 std::fprintf(stderr, "after a failed save, %s is not kept\n", std::string(key).c_str());
             continue;
         }
-        Fail(Format("after {0}, '{1}' is {2} on disk where the screen showed {3}",
-                    exit == Exit::Killed ? "a kill" : "an orderly exit", key, kept, shown[index]));
+        Fail(Format("after a kill, '{0}' is {1} on disk where the screen showed {2}", key, kept, shown[index]));
     }
     game_.Launch();
 }

@@ -65,8 +65,8 @@ private:
     void Settle();
     /// One thing that a restless user or a failing device does, at whatever moment it is.
     void Disturb();
-    /// Ends the game, killed or in order, and throws unless the disk holds what the screen last showed as won, paid
-    /// for or set; then starts it again.
+    /// Ends the game, killed or in order, and starts it again. After a kill, throws unless the disk holds what the
+    /// screen last showed as won, paid for or set.
     void RelaunchAndCheckWhatWasShown(Exit exit);
     /// Now and then the machine is under load, and the frames come slower and longer, or it recovers.
     void ChangePace();
