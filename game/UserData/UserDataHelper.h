@@ -111,7 +111,8 @@ void UseWordGauge();
 int GetRewindCount();
 void UseRewind();
 
-/// Counts a rewarded advertisement, and returns how many came before it.
+/// Counts a rewarded advertisement, and returns how many came before it. Not flushed: the count is only reported, and
+/// nothing on screen shows it: it reaches the disk with the next flush.
 int NewRewardedSeen();
 
 // Rating the game
