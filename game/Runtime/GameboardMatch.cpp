@@ -122,8 +122,9 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
         first = SharedRandom().Next(2) == 1 ? PlayerIndex::Two : PlayerIndex::One;
     SetPlayerIndex(first);
     SetRandomElo(service_->GetAiLevel(currentElo_));
-    PrepareNewGame();
+    // The gauge of the last match ends with it, and is stored with the new match.
     helps_->DeactivateWordGauge();
+    PrepareNewGame();
 
     if (showVersusIntro) {
         ActionManager::Instance().RaiseAction(ActionIdEnum::OpenIntroVersus);

@@ -98,7 +98,9 @@ Task<> RewardedHelps::BringBackLettersAndSuggestWord()
     const BlockerToken block("SuggestedWord");
     co_await c_.choreographer_->BringBackLetters();
     if (UserDataHelper::GetSuggestionCount() > 0) {
+        // The word laid is no part of the saved match: what is kept is the stock, on disk before it shows one less.
         UserDataHelper::UseSuggestion();
+        UserDataHelper::SaveGameData();
         co_await GetSuggestedWord();
     } else if (!IsRewardedAdAvailable()) {
         AnalyticsManager::Instance().RewardedOpportunityMissed(GameboardController::SuggestRewardedKey);
@@ -116,6 +118,8 @@ Task<> RewardedHelps::ShowSuggestedWordRewarded()
         const FlagGuard busy(c_.canCreateNewGame_, false);
         earned = co_await ShowRewardedAd(GameboardController::SuggestRewardedKey);
     }
+    // Nothing of this purchase can be stored: it spends no stock, and the word that it lays is no part of the saved
+    // match until it is played.
     if (!earned || !IsStillTurn(bought, GameboardController::SuggestRewardedKey))
         co_return;
     AnalyticsManager::Instance().VirtualCurrency(Currency::SuggestedWord, Reason::UseRewarded, -1, 0, false);
@@ -174,8 +178,10 @@ Task<> RewardedHelps::ShowWordGaugeRewarded()
 
 Task<> RewardedHelps::ActivateAndComputeWordGauge()
 {
-    ActionManager::Instance().RaiseAction(ActionIdEnum::OpenWordGaugeActivatedPopin);
+    // With the stock that paid for it, if any: both are on disk before the popin tells of it.
     UserDataHelper::SetWordGaugeActivated(true);
+    UserDataHelper::SaveGameData();
+    ActionManager::Instance().RaiseAction(ActionIdEnum::OpenWordGaugeActivatedPopin);
     SetWordGaugeButtonState();
     co_await ComputeWordGaugeIfNeeded();
 }
@@ -250,6 +256,8 @@ Task<> RewardedHelps::ShowRewindRewarded()
 Task<> RewardedHelps::Rewind()
 {
     std::exception_ptr failure;
+    // The stored position, until it is the current game.
+    std::unique_ptr<IGame> reached;
     {
         const BlockerToken block("Rewind");
         const FlagGuard busy(c_.canCreateNewGame_, false);
@@ -257,15 +265,18 @@ Task<> RewardedHelps::Rewind()
             const auto [a, b] = UserDataHelper::GetRewindGameState();
             std::unique_ptr<IGame> older = IGame::FromBase64(a);
             const std::unique_ptr<IGame> between = IGame::FromBase64(b);
-            co_await c_.rewind_->AnimateRewindGame(*c_.currentGame_);
-            co_await c_.rewind_->AnimateRewindGame(*between);
-            c_.SetCurrentGame(std::move(older));
-            c_.SetPlayerIndex(c_.currentGame_->PlayerIndex());
-            c_.feedback_->UpdateStartOfTurnFeedback();
-            c_.widgets_->SetBringBack(false);
+            // The position that the rewind reaches is stored, with the stock that paid for it, before anything moves:
+            // a kill during the animations keeps both or neither.
             UserDataHelper::ClearRewindGameState();
             UserDataHelper::SetGameState(a);
             UserDataHelper::SaveGameData();
+            reached = std::move(older);
+            co_await c_.rewind_->AnimateRewindGame(*c_.currentGame_);
+            co_await c_.rewind_->AnimateRewindGame(*between);
+            c_.SetCurrentGame(std::move(reached));
+            c_.SetPlayerIndex(c_.currentGame_->PlayerIndex());
+            c_.feedback_->UpdateStartOfTurnFeedback();
+            c_.widgets_->SetBringBack(false);
             wasWordSuggested_ = false;
             SetRewindButtonState();
             // The rack shows the restored game's, slot for slot, empty slots included.
@@ -279,8 +290,16 @@ Task<> RewardedHelps::Rewind()
             failure = std::current_exception();
         }
     }
-    if (failure)
-        co_await c_.Recover(failure);
+    if (!failure)
+        co_return;
+    // An animation that failed leaves the game where it is stored, and the board is drawn from it again.
+    if (reached) {
+        c_.SetCurrentGame(std::move(reached));
+        c_.SetPlayerIndex(c_.currentGame_->PlayerIndex());
+        wasWordSuggested_ = false;
+        SetRewindButtonState();
+    }
+    co_await c_.Recover(failure);
 }
 
 // The buttons.

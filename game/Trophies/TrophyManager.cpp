@@ -56,6 +56,7 @@ TrophyModel TrophyManager::GetUnseenTrophy() const
 void TrophyManager::SeeTrophies()
 {
     Prefs().SetInt(SeenCountKey, data_.Count());
+    Prefs().Save();
     hasNewTrophy_ = false;
 }
 

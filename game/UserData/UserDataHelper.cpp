@@ -142,6 +142,7 @@ bool GetIsDarkModeEnabled()
 void SetIsDarkModeEnabled(bool enabled)
 {
     SetFlag(Key::IsDarkModeEnabled, enabled);
+    Prefs().Save();
 }
 
 bool GetIsSoundDisabled()
@@ -152,6 +153,7 @@ bool GetIsSoundDisabled()
 void SetIsSoundDisabled(bool disabled)
 {
     SetFlag(Key::IsSoundDisabled, disabled);
+    Prefs().Save();
 }
 
 bool HasGameInProgress()
@@ -256,6 +258,7 @@ int GetTutorialStep()
 void SetTutorialStep(int step)
 {
     Prefs().SetInt(Key::TutorialStep, step);
+    Prefs().Save();
 }
 
 void IncrementTutorialStep()
@@ -296,6 +299,7 @@ StarAndVortexTutorialStep GetStarAndVortexTutorialStep()
 void SetStarAndVortexTutorialStep(StarAndVortexTutorialStep step)
 {
     Prefs().SetInt(Key::StarAndVortexTutorial, Prefs().GetInt(Key::StarAndVortexTutorial) | static_cast<int>(step));
+    Prefs().Save();
 }
 
 bool IsStarTutorialDone()
@@ -326,6 +330,7 @@ bool WasWordGaugeExplained()
 void SetWordGaugeExplained(bool explained)
 {
     SetFlag(Key::WordGaugeExplained, explained);
+    Prefs().Save();
 }
 
 bool WasRewindExplained()
@@ -336,6 +341,7 @@ bool WasRewindExplained()
 void SetRewindExplained(bool explained)
 {
     SetFlag(Key::RewindExplained, explained);
+    Prefs().Save();
 }
 
 bool WasBadgesExplained()
@@ -356,6 +362,7 @@ int GetAvatarPlayerIndex()
 void SetAvatarIndex(int index)
 {
     Prefs().SetInt(Key::Avatar, index);
+    Prefs().Save();
 }
 
 int GetAvatarAiIndex()
@@ -376,6 +383,7 @@ bool WasProfileSeen()
 void SetProfileSeen()
 {
     SetFlag(Key::ProfileSeen, true);
+    Prefs().Save();
 }
 
 int GetSuggestionCount()
@@ -421,6 +429,7 @@ bool HasRatedGame()
 void SetHasRatedGame(bool rated)
 {
     SetFlag(Key::GameRated, rated);
+    Prefs().Save();
 }
 
 int NextGameForRating()
@@ -431,6 +440,7 @@ int NextGameForRating()
 void SetNextGameForRating(int game)
 {
     Prefs().SetInt(Key::NextGameForRating, game);
+    Prefs().Save();
 }
 
 bool LeaderboardWelcomeSeen()
@@ -441,6 +451,7 @@ bool LeaderboardWelcomeSeen()
 void SetLeaderboardWelcomeSeen(bool seen)
 {
     SetFlag(Key::LeaderboardWelcomeSeen, seen);
+    Prefs().Save();
 }
 
 std::int64_t LeaderboardPeriodSeen()
@@ -455,6 +466,7 @@ std::int64_t LeaderboardPeriodSeen()
 void SetLeaderboardPeriodSeen(std::int64_t periodId)
 {
     Prefs().SetString(Key::LeaderboardPeriodSeen, std::to_string(periodId));
+    Prefs().Save();
 }
 
 } // namespace Game::UserDataHelper

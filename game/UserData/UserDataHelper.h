@@ -6,8 +6,13 @@
 
 /// What the game remembers about the player, in the preferences. Main thread only.
 ///
-/// A change reaches the disk with the next flush, which stores all changes or none. Only `SaveGameData`, a new user id
-/// and the grant of a welcome stock flush. A stored value of the wrong type reads as the default.
+/// A change reaches the disk with the next flush, which stores all changes or none. A stored value of the wrong type
+/// reads as the default.
+///
+/// What the player sees set on its own (an option, the avatar, a lesson or popup seen, the answer to the rating) is
+/// flushed by its setter, so that it is on disk before it shows. What changes together with other values (a stock
+/// and the help it pays for, the match, the statistics, the badge) is flushed by the caller once all of it is set:
+/// `SaveGameData`. A new user id and the grant of a welcome stock flush as well.
 namespace Game::UserDataHelper {
 
 void SaveGameData();
@@ -96,7 +101,8 @@ void SetAvatarAiIndex(int index);
 bool WasProfileSeen();
 void SetProfileSeen();
 
-// The stocks of helps. The first read of each grants its welcome amount; using an empty one is logged.
+// The stocks of helps. The first read of each grants its welcome amount; using an empty one is logged. A use is not
+// flushed: the caller stores it with the help that it pays for.
 
 int GetSuggestionCount();
 void UseSuggestion();
@@ -105,7 +111,8 @@ void UseWordGauge();
 int GetRewindCount();
 void UseRewind();
 
-/// Counts a rewarded advertisement, and returns how many came before it.
+/// Counts a rewarded advertisement, and returns how many came before it. Not flushed: the count is only reported, and
+/// nothing on screen shows it: it reaches the disk with the next flush.
 int NewRewardedSeen();
 
 // Rating the game

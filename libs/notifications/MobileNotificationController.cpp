@@ -30,7 +30,9 @@ void MobileNotificationController::AskForNotification()
     Preferences& prefs = Prefs();
     if (prefs.HasKey(PermissionKey))
         return;
+    // Stored before the system asks, so that it asks once.
     prefs.SetInt(PermissionKey, 1);
+    prefs.Save();
     if (ILocalNotifications* system = Application::Current().Find<ILocalNotifications>();
         system && !system->HasPermission())
         system->RequestPermission();

@@ -158,8 +158,10 @@ TEST(ResultPopup, MovesTheLadderOnceAfterAWinAndStoresItBeforeAnythingShows)
         game.Expect([] { return ResultPopup::Instance() != nullptr; }, "the result popup");
         EXPECT_EQ(ResultPopup::Instance()->CurrentKind(), test.Kind);
         EXPECT_EQ(ResultPopup::Instance()->ButtonState(), test.Buttons);
-        EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), test.StoredIndex);
-        EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), test.StoredProgress, 1e-5);
+        // On disk, as a kill now would leave it.
+        const Platform::Preferences stored(game.Files, game.DataFolder());
+        EXPECT_EQ(stored.GetInt("BadgeIndex"), test.StoredIndex);
+        EXPECT_NEAR(stored.GetFloat("BadgeProgress"), test.StoredProgress, 1e-5);
 
         game.RunFor(3s);
         EXPECT_EQ(TextOf(game, "Result/Cups"), test.Cups);

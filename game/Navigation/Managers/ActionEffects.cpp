@@ -11,6 +11,7 @@
 #include "game/Runtime/GameboardController.h"
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/Sounds/SoundManager.h"
+#include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Log.h"
 #include "platform/scene/QmlTypes.h"
@@ -71,6 +72,7 @@ void SelectAvatar()
 void ResetStats()
 {
     UserStatisticsHelper::ResetStats();
+    UserDataHelper::SaveGameData();
     RefreshProfile();
 }
 

@@ -2,6 +2,7 @@
 
 #include "game/Navigation/Popups/MatchLinks.h"
 #include "game/Navigation/Popups/RewardedOffer.h"
+#include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/scene/Items.h"
 
@@ -57,6 +58,7 @@ Task<> CancelDefeatPopup::LivingLoop(PopupToken, CancellationToken cancellation)
 Task<> CancelDefeatPopup::CancelDefeat()
 {
     UserStatisticsHelper::CancelDefeatPlayerStat(MatchLinks::DefeatLevel());
+    UserDataHelper::SaveGameData();
     co_await rewardedViewIn_->PlayThenWhenPausedAsync();
 }
 

@@ -19,6 +19,7 @@ void ResultPopup::Loaded(PopupEntityId popupEntityId)
     PopupExposer::Loaded(popupEntityId);
     const BadgesList& badgesList = BadgesList::Instance();
     badgesList.ConvertVictoriesIfNeeded();
+    UserDataHelper::SaveGameData();
 
     // The match that ends has been counted already: badges are introduced at the end of the first.
     const bool explained = UserDataHelper::WasBadgesExplained();
@@ -87,6 +88,7 @@ ResultPopup::Kind ResultPopup::SetupBadgeGaugeAndCommitProgress(bool isWin)
     SetupBigBadge(badge);
     BadgesDataHelper::SetBadgeIndex(badge.Index);
     BadgesDataHelper::SetBadgeProgress(next.Progress);
+    UserDataHelper::SaveGameData();
     return next.Complete ? Kind::UnlockLast : isUnlocked ? Kind::Unlock : Kind::Progress;
 }
 

@@ -151,6 +151,90 @@ void BoardDriver::ReturnToBoard()
     game_.RunFor(1s);
 }
 
+namespace {
+
+/// The stored values that the screen shows as won, paid for or set: the ladder, the stocks and the gauge, the
+/// statistics, the options and the avatar, the lessons and popups seen, the trophies seen, and the match.
+enum class Kind { Int, Float, Text };
+constexpr std::array<std::pair<std::string_view, Kind>, 29> ShownKeys{{
+    {"BadgeIndex", Kind::Int},
+    {"BadgeProgress", Kind::Float},
+    {"sc", Kind::Int},
+    {"wgc", Kind::Int},
+    {"rwc", Kind::Int},
+    {"WordGaugeActivated", Kind::Int},
+    {"s_ge", Kind::Int},
+    {"EasyWin", Kind::Int},
+    {"EasyLoss", Kind::Int},
+    {"MediumWin", Kind::Int},
+    {"MediumLoss", Kind::Int},
+    {"HardWin", Kind::Int},
+    {"HardLoss", Kind::Int},
+    {"EloScore", Kind::Int},
+    {"IsDarkModeEnabled", Kind::Int},
+    {"IsSoundDisabled", Kind::Int},
+    {"Avatar", Kind::Int},
+    {"TutorialStep", Kind::Int},
+    {"StarAndVortexTutorial", Kind::Int},
+    {"WordGaugeExplained", Kind::Int},
+    {"RewindExplained", Kind::Int},
+    {"ProfileSeen", Kind::Int},
+    {"GameRated", Kind::Int},
+    {"LeaderboardWelcomeSeen", Kind::Int},
+    {"LeaderboardPeriodSeenKey", Kind::Text},
+    {"TrophySeenCount", Kind::Int},
+    {"GameState", Kind::Text},
+    {"RewindGameStateA", Kind::Text},
+    {"RewindGameStateB", Kind::Text},
+}};
+
+std::string ValueOf(const Platform::Preferences& prefs, std::string_view key, Kind kind)
+{
+    if (!prefs.HasKey(key))
+        return "absent";
+    switch (kind) {
+    case Kind::Int: return std::to_string(prefs.GetInt(key));
+    case Kind::Float: return Format("{0:F4}", prefs.GetFloat(key));
+    case Kind::Text: break;
+    }
+    return prefs.GetString(key);
+}
+
+} // namespace
+
+void BoardDriver::RelaunchAndCheckWhatWasShown(Exit exit)
+{
+    std::vector<std::string> shown;
+    for (const auto& [key, kind] : ShownKeys)
+        shown.push_back(ValueOf(Platform::Prefs(), key, kind));
+    // An advertisement that the relaunch ends pays nothing; what it has paid already is among the values above.
+    doubledCups_.reset();
+    game_.Close(exit);
+    // An orderly exit runs frames on until it has saved, and may store what came after.
+    if (exit == Exit::Orderly)
+        return game_.Launch();
+
+    // A flush that an injected fault stopped leaves the disk behind until the next one.
+    const std::vector<std::string> errors = game_.Log.Errors();
+    bool saveFailed = false;
+    for (; savesFailedSeen_ < errors.size(); ++savesFailedSeen_)
+        saveFailed = saveFailed || errors[savesFailedSeen_].find("were not saved") != std::string::npos;
+    const Platform::Preferences stored(game_.Files, game_.DataFolder());
+    for (std::size_t index = 0; index < ShownKeys.size(); ++index) {
+        const auto [key, kind] = ShownKeys[index];
+        const std::string kept = ValueOf(stored, key, kind);
+        if (kept == shown[index])
+            continue;
+        if (saveFailed) {
+            if (std::getenv("PELKO_TRACE"))
+                std::fprintf(stderr, "after a failed save, %s is not kept\n", std::string(key).c_str());
+            continue;
+        }
+        Fail(Format("after a kill, '{0}' is {1} on disk where the screen showed {2}", key, kept, shown[index]));
+    }
+    game_.Launch();
+}
+
 void BoardDriver::Disturb()
 {
     const auto anywhere = [this] {
@@ -203,9 +287,7 @@ void BoardDriver::Disturb()
             fileFaultArmed_ = false;
             excusedUntil_ = game_.Clock.UtcNow() + 20s;
         }
-        // An advertisement that the relaunch ends pays nothing.
-        doubledCups_.reset();
-        game_.Relaunch(choice == 10 ? Exit::Killed : Exit::Orderly);
+        RelaunchAndCheckWhatWasShown(choice == 10 ? Exit::Killed : Exit::Orderly);
         game_.Resize(windowSize_);
         game_.WaitForView();
         break;

@@ -64,6 +64,9 @@ private:
     void Settle();
     /// One thing that a restless user or a failing device does, at whatever moment it is.
     void Disturb();
+    /// Ends the game, killed or in order, and starts it again. After a kill, throws unless the disk holds what the
+    /// screen last showed as won, paid for or set.
+    void RelaunchAndCheckWhatWasShown(Exit exit);
     /// Now and then the machine is under load, and the frames come slower and longer, or it recovers.
     void ChangePace();
     /// Leaves a screen other than the board's, where a stray tap may have led.
@@ -112,6 +115,8 @@ private:
         float Progress = 0;
     };
     std::optional<DoubledCups> doubledCups_;
+    /// The error lines already read for a failed save of the preferences.
+    std::size_t savesFailedSeen_ = 0;
     /// Holds the driver's connections to the scene, which end with the driver.
     QObject listener_;
     int popupRepeats_ = 0;

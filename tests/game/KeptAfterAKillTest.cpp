@@ -1,0 +1,273 @@
+#include "game/Ads/AdsManager.h"
+#include "game/Ads/LocalAdView.h"
+#include "game/Runtime/GameboardController.h"
+#include "game/Trophies/TrophyManager.h"
+#include "game/UserData/BadgesDataHelper.h"
+#include "game/UserData/UserDataHelper.h"
+#include "game/UserData/UserStatisticsHelper.h"
+#include "libs/gameservices/leaderboard/Seasons.h"
+#include "tests/support/game/BoardDriver.h"
+#include "tests/support/game/GameApplication.h"
+
+#include <gtest/gtest.h>
+
+// What the screen shows as won, paid for or set is on disk before it shows: the game is killed a moment after, and the
+// next launch has it.
+
+namespace Game {
+namespace {
+
+using namespace Testing;
+using enum PopupEntityId;
+
+GameboardController& Board()
+{
+    return *GameboardController::Instance();
+}
+
+/// A player past the first matches' lessons, with these stocks of helps.
+HeadlessOptions Seasoned(int suggestions, int gauges, int rewinds)
+{
+    return {.Prepare = [=](TestApplication& app) {
+        MakeSeasonedPlayer(3);
+        Platform::Preferences& prefs = app.App().Prefs();
+        prefs.SetInt("sc", suggestions);
+        prefs.SetInt("wgc", gauges);
+        prefs.SetInt("rwc", rewinds);
+        prefs.SetInt("BadgeIndex", 2);
+        prefs.SetFloat("BadgeProgress", 0.2f);
+        prefs.SetInt("EasyLoss", 2);
+    }};
+}
+
+void WaitForRewarded(GameApplication& game)
+{
+    game.Expect(
+        [] {
+            const AdsManager* ads = AdsManager::Instance();
+            return ads && ads->IsInitialized() && ads->IsRewardedAdAvailable();
+        },
+        "a rewarded advertisement");
+}
+
+/// Watches the rewarded advertisement that has come up to its reward, and closes it.
+void WatchAdvertisement(GameApplication& game)
+{
+    game.Expect([&] { return game.IsShown("AdRewarded"); }, "the advertisement");
+    game.RunFor(Platform::Seconds(LocalAdView::RewardSeconds + 0.5));
+    game.Click("AdRewarded/CloseButton");
+    game.Expect([&] { return !game.IsShown("AdRewarded"); }, "the advertisement to close");
+}
+
+void KillAndRelaunch(GameApplication& game)
+{
+    game.Relaunch(Exit::Killed);
+    game.WaitForView();
+}
+
+// Each change is made as a player makes it, and the game is killed once the screen shows it.
+TEST(KeptAfterAKill, WhatThePopupsShowAsWonOrSet)
+{
+    struct Case {
+        const char* Name;
+        std::function<void(GameApplication&)> Change;
+        std::function<void()> Check;
+    };
+    const std::vector<Case> cases{
+        {"a win's cups on the result",
+         [](GameApplication& game) {
+             game.OpenPopup(Result);
+             game.RunFor(3s);
+         },
+         [] {
+             EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), 2);
+             EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), 0.7f, 1e-5);
+         }},
+        {"double cups paid with an advertisement",
+         [](GameApplication& game) {
+             game.OpenPopup(Result);
+             game.RunFor(3s);
+             game.Click("Result/DoubleCupsButton");
+             WatchAdvertisement(game);
+             game.RunFor(2s);
+         },
+         [] {
+             EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), 3);
+             EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), 0, 1e-5);
+         }},
+        {"a defeat cancelled with an advertisement",
+         [](GameApplication& game) {
+             game.OpenPopup(CancelDefeat);
+             game.Click("CancelDefeat/RewardedButton");
+             WatchAdvertisement(game);
+             game.RunFor(1s);
+         },
+         [] { EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), 1); }},
+        {"the statistics reset",
+         [](GameApplication& game) {
+             game.OpenPopup(Profile);
+             game.Click("Profile/ResetButton");
+             game.WaitForPopup(AskDeleteStats);
+             game.Click("AskDeleteStats/ConfirmButton");
+             game.WaitForPopup(DeletedStats);
+         },
+         [] { EXPECT_EQ(UserStatisticsHelper::GetTotalWin() + UserStatisticsHelper::GetTotalLoss(), 0); }},
+        {"an avatar chosen",
+         [](GameApplication& game) {
+             game.OpenPopup(FromProfileAvatar);
+             game.Click("FromProfileAvatar/Avatar5/Face");
+             game.RunFor(0.5s);
+         },
+         [] { EXPECT_EQ(UserDataHelper::GetAvatarPlayerIndex(), 5); }},
+        {"the options",
+         [](GameApplication& game) {
+             game.OpenPopup(Options);
+             game.Click("Options/DarkModeSwitch/Button");
+             game.Click("Options/SoundSwitch/Button");
+             game.RunFor(0.5s);
+         },
+         [] {
+             EXPECT_TRUE(UserDataHelper::GetIsDarkModeEnabled());
+             EXPECT_TRUE(UserDataHelper::GetIsSoundDisabled());
+         }},
+        {"a lesson explained",
+         [](GameApplication& game) {
+             Platform::Prefs().DeleteKey("WordGaugeExplained");
+             Platform::Prefs().Save();
+             game.OpenPopup(WordGaugeTutorial);
+             game.Click("WordGaugeTutorial/HelpButton/Button");
+             game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+         },
+         [] { EXPECT_TRUE(UserDataHelper::WasWordGaugeExplained()); }},
+        {"the rating answered",
+         [](GameApplication& game) {
+             Platform::Prefs().DeleteKey("GameRated");
+             Platform::Prefs().Save();
+             game.OpenPopup(RateGame);
+             game.Click("RateGame/LaterButton");
+             game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
+         },
+         [] { EXPECT_TRUE(UserDataHelper::HasRatedGame()); }},
+        {"a trophy seen",
+         [](GameApplication&) {
+             TrophyManager::Instance().Gain(
+                 {.Id = 7, .StartDate = std::chrono::sys_days(std::chrono::year(2026) / 1 / 1)}, "1");
+             Platform::Prefs().Save();
+             TrophyManager::Instance().SeeTrophies();
+         },
+         [] { EXPECT_FALSE(TrophyManager::Instance().HasNewTrophy()); }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        GameApplication game(Seasoned(5, 1, 1), Advertising::Local);
+        game.WaitForView();
+        WaitForRewarded(game);
+        test.Change(game);
+        KillAndRelaunch(game);
+        test.Check();
+    }
+}
+
+// The stock and the help that it pays for, or the advertisement's help, are kept together; a suggested word is no part
+// of the saved match, so only its stock is.
+TEST(KeptAfterAKill, AHelpBoughtOrUsedWithWhatItGave)
+{
+    struct Case {
+        const char* Name;
+        const char* Button;
+        int Stock;
+        /// From the tap to the kill.
+        Platform::Seconds Wait;
+    };
+    const std::vector<Case> cases{
+        {"a suggestion from the stock", "SuggestButton/Button", 1, 3s},
+        {"the word gauge from the stock", "GaugeButton/Button", 1, 3s},
+        {"the word gauge with an advertisement", "GaugeButton/Button", 0, 1s},
+        {"a rewind from the stock, during its animation", "RewindButton/Button", 1, 0.6s},
+        {"a rewind with an advertisement, during its animation", "RewindButton/Button", 0, 0.6s},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        const std::string_view button = test.Button;
+        GameApplication game(Seasoned(test.Stock, test.Stock, test.Stock), Advertising::Local);
+        game.WaitForView();
+        WaitForRewarded(game);
+        BoardDriver driver(game, {.Seed = 9});
+        driver.PlayMatches(0);
+        if (button.starts_with("Rewind"))
+            for (int turn = 0; turn < 40 && !UserDataHelper::HasRewindGameState(); ++turn) {
+                driver.PlayTurn();
+                driver.PlayMatches(0);
+            }
+        ASSERT_TRUE(game.CanPress(test.Button));
+        const std::string older = UserDataHelper::GetRewindGameState().first;
+        game.Click(test.Button);
+        if (test.Stock == 0)
+            WatchAdvertisement(game);
+        game.RunFor(test.Wait);
+        KillAndRelaunch(game);
+
+        if (button.starts_with("Suggest")) {
+            EXPECT_EQ(UserDataHelper::GetSuggestionCount(), 0);
+        } else if (button.starts_with("Gauge")) {
+            EXPECT_EQ(UserDataHelper::GetWordGaugeCount(), 0);
+            EXPECT_TRUE(UserDataHelper::WordGaugeActivated());
+        } else {
+            EXPECT_EQ(UserDataHelper::GetRewindCount(), 0);
+            EXPECT_EQ(UserDataHelper::GetGameState(), older);
+            EXPECT_FALSE(UserDataHelper::HasRewindGameState());
+            driver.PlayMatches(0);
+            EXPECT_EQ(Board().CurrentGame()->AsBase64(), older);
+        }
+    }
+}
+
+// The gauge bought for a match is off with the next one, on disk as soon as the next one is.
+TEST(KeptAfterAKill, TheWordGaugeEndsWithItsMatch)
+{
+    GameApplication game(Seasoned(5, 1, 1));
+    game.WaitForView();
+    BoardDriver driver(game, {.Seed = 9});
+    driver.PlayMatches(0);
+    game.Click("GaugeButton/Button");
+    game.RunFor(1s);
+    ASSERT_TRUE(UserDataHelper::WordGaugeActivated());
+    const std::string given = UserDataHelper::GetGameState();
+    game.OpenPopup(NewGame);
+    game.Click("NewGame/GiveUpButton");
+    game.Expect([&] { return UserDataHelper::HasGameInProgress() && UserDataHelper::GetGameState() != given; },
+                "the next match");
+    KillAndRelaunch(game);
+    EXPECT_FALSE(UserDataHelper::WordGaugeActivated());
+}
+
+// What the player saw once and should not see again: each setter stores at once.
+TEST(KeptAfterAKill, ALessonOrPopupSeenIsNotShownAgain)
+{
+    using namespace UserDataHelper;
+    struct Case {
+        const char* Name;
+        std::function<void()> Set;
+        std::function<bool()> IsKept;
+    };
+    const std::vector<Case> cases{
+        {"the first match's lessons", [] { IncrementTutorialStep(); }, [] { return GetTutorialStep() == 1; }},
+        {"the star's lesson", [] { SetStarTutorialDone(); }, [] { return IsStarTutorialDone(); }},
+        {"the vortex's lesson", [] { SetVortexTutorialDone(); }, [] { return IsVortexTutorialDone(); }},
+        {"the rewind's lesson", [] { SetRewindExplained(true); }, [] { return WasRewindExplained(); }},
+        {"the profile", [] { SetProfileSeen(); }, [] { return WasProfileSeen(); }},
+        {"the leaderboard's welcome", [] { SetLeaderboardWelcomeSeen(true); }, [] { return LeaderboardWelcomeSeen(); }},
+        {"the leaderboard's period", [] { SetLeaderboardPeriodSeen(42); },
+         [] { return LeaderboardPeriodSeen() == 42; }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        TestApplication app;
+        test.Set();
+        app.Relaunch(Exit::Killed);
+        EXPECT_TRUE(test.IsKept());
+    }
+}
+
+} // namespace
+} // namespace Game
