@@ -152,13 +152,13 @@ play() {
     esac
 }
 
-# Until the saved match has stayed the same for 3 s, the computer's turn over, and the popins that tell of a new match
-# closed by taps on the board: the controls take a tap then.
+# Until the saved match has stayed the same for 5 s, the computer's turn over, and the popins that tell of it closed by
+# taps on the board: the controls take a tap then, and ask for no popin while another shows.
 settle() {
-    local state before deadline=$((SECONDS + 30))
+    local state before deadline=$((SECONDS + 40))
     state=$(value GameState)
     while ((SECONDS < deadline)); do
-        sleep 3
+        sleep 5
         before=$state state=$(value GameState)
         [[ $state != "$before" ]] || break
     done
