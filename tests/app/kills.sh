@@ -208,8 +208,8 @@ kill_at_result() {
         click 273 782
         sleep 2
     done
-    # The result comes after the last move's animations.
-    sleep "$((4 + RANDOM % 3)).$((RANDOM % 10))"
+    # The result comes after the last move's animations, which take up to 9 s on a loaded machine.
+    sleep "$((9 + RANDOM % 3)).$((RANDOM % 10))"
     kind="while the result shows"
     # A loss offers to cancel it where a win offers to double its cups.
     (($(wins) > wins)) || { kill_now; return; }
