@@ -337,6 +337,7 @@ for ((launch = 1; launch <= kills + 1; ++launch)); do
     fi
     kinds[$kind]=$((${kinds[$kind]:-0} + 1))
     check
+    echo "launch $launch: killed $kind, and all was kept"
 done
 kill -TERM $game
 wait $game
