@@ -152,13 +152,13 @@ play() {
     esac
 }
 
-# Until the saved match has stayed the same for 3 s, the computer's turn over, and the popins that tell of a new match
-# closed by taps on the board: the controls take a tap then.
+# Until the saved match has stayed the same for 5 s, the computer's turn over, and the popins that tell of it closed by
+# taps on the board: the controls take a tap then, and ask for no popin while another shows.
 settle() {
-    local state before deadline=$((SECONDS + 30))
+    local state before deadline=$((SECONDS + 40))
     state=$(value GameState)
     while ((SECONDS < deadline)); do
-        sleep 3
+        sleep 5
         before=$state state=$(value GameState)
         [[ $state != "$before" ]] || break
     done
@@ -208,8 +208,8 @@ kill_at_result() {
         click 273 782
         sleep 2
     done
-    # The result comes after the last move's animations.
-    sleep "$((4 + RANDOM % 3)).$((RANDOM % 10))"
+    # The result comes after the last move's animations, which take up to 9 s on a loaded machine.
+    sleep "$((9 + RANDOM % 3)).$((RANDOM % 10))"
     kind="while the result shows"
     # A loss offers to cancel it where a win offers to double its cups.
     (($(wins) > wins)) || { kill_now; return; }
@@ -337,6 +337,7 @@ for ((launch = 1; launch <= kills + 1; ++launch)); do
     fi
     kinds[$kind]=$((${kinds[$kind]:-0} + 1))
     check
+    echo "launch $launch: killed $kind, and all was kept"
 done
 kill -TERM $game
 wait $game

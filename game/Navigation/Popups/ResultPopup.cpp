@@ -19,12 +19,13 @@ void ResultPopup::Loaded(PopupEntityId popupEntityId)
     PopupExposer::Loaded(popupEntityId);
     const BadgesList& badgesList = BadgesList::Instance();
     badgesList.ConvertVictoriesIfNeeded();
-    UserDataHelper::SaveGameData();
 
     // The match that ends has been counted already: badges are introduced at the end of the first.
     const bool explained = UserDataHelper::WasBadgesExplained();
     const bool isWin = SetGameResultDataAndGetIsWin();
     kind_ = SetupBadgeGaugeAndCommitProgress(explained && isWin);
+    // The ladder's new position is on disk, with the conversion of past wins, before the popup shows it.
+    UserDataHelper::SaveGameData();
     viewInData_ = isWin ? viewInWin_ : viewInLose_;
     if (explained) {
         buttonState_ = !isWin                                             ? ButtonStates::Defeat
@@ -88,7 +89,6 @@ ResultPopup::Kind ResultPopup::SetupBadgeGaugeAndCommitProgress(bool isWin)
     SetupBigBadge(badge);
     BadgesDataHelper::SetBadgeIndex(badge.Index);
     BadgesDataHelper::SetBadgeProgress(next.Progress);
-    UserDataHelper::SaveGameData();
     return next.Complete ? Kind::UnlockLast : isUnlocked ? Kind::Unlock : Kind::Progress;
 }
 
@@ -180,6 +180,7 @@ Task<> ResultPopup::DoubleCups()
 {
     // The stored position holds the first win already, and receives the cups of another.
     kind_ = SetupBadgeGaugeAndCommitProgress(true);
+    UserDataHelper::SaveGameData();
     buttonState_ = ButtonStates::RewardedText;
     co_await gaugeProgress_->PlayThenWhenPausedAsync();
     if (kind_ == Kind::Unlock || kind_ == Kind::UnlockLast)

@@ -155,47 +155,47 @@ namespace {
 
 /// The stored values that the screen shows as won, paid for or set: the ladder, the stocks and the gauge, the
 /// statistics, the options and the avatar, the lessons and popups seen, the trophies seen, and the match.
-enum class Kind { Int, Float, Text };
-constexpr std::array<std::pair<std::string_view, Kind>, 29> ShownKeys{{
-    {"BadgeIndex", Kind::Int},
-    {"BadgeProgress", Kind::Float},
-    {"sc", Kind::Int},
-    {"wgc", Kind::Int},
-    {"rwc", Kind::Int},
-    {"WordGaugeActivated", Kind::Int},
-    {"s_ge", Kind::Int},
-    {"EasyWin", Kind::Int},
-    {"EasyLoss", Kind::Int},
-    {"MediumWin", Kind::Int},
-    {"MediumLoss", Kind::Int},
-    {"HardWin", Kind::Int},
-    {"HardLoss", Kind::Int},
-    {"EloScore", Kind::Int},
-    {"IsDarkModeEnabled", Kind::Int},
-    {"IsSoundDisabled", Kind::Int},
-    {"Avatar", Kind::Int},
-    {"TutorialStep", Kind::Int},
-    {"StarAndVortexTutorial", Kind::Int},
-    {"WordGaugeExplained", Kind::Int},
-    {"RewindExplained", Kind::Int},
-    {"ProfileSeen", Kind::Int},
-    {"GameRated", Kind::Int},
-    {"LeaderboardWelcomeSeen", Kind::Int},
-    {"LeaderboardPeriodSeenKey", Kind::Text},
-    {"TrophySeenCount", Kind::Int},
-    {"GameState", Kind::Text},
-    {"RewindGameStateA", Kind::Text},
-    {"RewindGameStateB", Kind::Text},
+enum class StoredType { Int, Float, Text };
+constexpr std::array<std::pair<std::string_view, StoredType>, 29> ShownKeys{{
+    {"BadgeIndex", StoredType::Int},
+    {"BadgeProgress", StoredType::Float},
+    {"sc", StoredType::Int},
+    {"wgc", StoredType::Int},
+    {"rwc", StoredType::Int},
+    {"WordGaugeActivated", StoredType::Int},
+    {"s_ge", StoredType::Int},
+    {"EasyWin", StoredType::Int},
+    {"EasyLoss", StoredType::Int},
+    {"MediumWin", StoredType::Int},
+    {"MediumLoss", StoredType::Int},
+    {"HardWin", StoredType::Int},
+    {"HardLoss", StoredType::Int},
+    {"EloScore", StoredType::Int},
+    {"IsDarkModeEnabled", StoredType::Int},
+    {"IsSoundDisabled", StoredType::Int},
+    {"Avatar", StoredType::Int},
+    {"TutorialStep", StoredType::Int},
+    {"StarAndVortexTutorial", StoredType::Int},
+    {"WordGaugeExplained", StoredType::Int},
+    {"RewindExplained", StoredType::Int},
+    {"ProfileSeen", StoredType::Int},
+    {"GameRated", StoredType::Int},
+    {"LeaderboardWelcomeSeen", StoredType::Int},
+    {"LeaderboardPeriodSeenKey", StoredType::Text},
+    {"TrophySeenCount", StoredType::Int},
+    {"GameState", StoredType::Text},
+    {"RewindGameStateA", StoredType::Text},
+    {"RewindGameStateB", StoredType::Text},
 }};
 
-std::string ValueOf(const Platform::Preferences& prefs, std::string_view key, Kind kind)
+std::string ValueOf(const Platform::Preferences& prefs, std::string_view key, StoredType kind)
 {
     if (!prefs.HasKey(key))
         return "absent";
     switch (kind) {
-    case Kind::Int: return std::to_string(prefs.GetInt(key));
-    case Kind::Float: return Format("{0:F4}", prefs.GetFloat(key));
-    case Kind::Text: break;
+    case StoredType::Int: return std::to_string(prefs.GetInt(key));
+    case StoredType::Float: return Format("{0:F4}", prefs.GetFloat(key));
+    case StoredType::Text: break;
     }
     return prefs.GetString(key);
 }
