@@ -107,6 +107,18 @@ void BadgesList::ConvertVictoriesIfNeeded() const
     BadgesDataHelper::SetBadgeProgress(position.Progress);
 }
 
+LadderMove BadgesList::CommitProgress(bool isCountedWin) const
+{
+    ConvertVictoriesIfNeeded();
+    LadderMove move{.Old = Status(), .Next = std::nullopt};
+    if (move.Old.Complete || !isCountedWin)
+        return move;
+    const BadgesStatus& next = move.Next.emplace(Progress(move.Old));
+    BadgesDataHelper::SetBadgeIndex(next.Complete ? next.NextBadge.Index : next.CurrentBadge.Index);
+    BadgesDataHelper::SetBadgeProgress(next.Progress);
+    return move;
+}
+
 BadgesList::Position BadgesList::ConvertVictories(int victoriesCount) const
 {
     Position position;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace Game {
@@ -23,6 +24,12 @@ struct BadgesStatus {
     float Progress = 0;
     int Cups = 0;
     bool Complete = false;
+};
+
+/// What the end of a match did to the ladder: where the player stood, and where a win that counts has taken the player.
+struct LadderMove {
+    BadgesStatus Old;
+    std::optional<BadgesStatus> Next;
 };
 
 /// The ladder of badges that wins climb: types, made of ranks, made of steps.
@@ -63,6 +70,11 @@ public:
 
     /// Gives a player without a stored position the one that the wins so far have earned.
     void ConvertVictoriesIfNeeded() const;
+
+    /// Stores the position that a match's end, or the cups of a second win, reach: the wins so far converted if there
+    /// is no position, and one win more if `isCountedWin` and the ladder is not complete. It does not flush: the caller
+    /// stores it with what goes with it.
+    LadderMove CommitProgress(bool isCountedWin) const;
     Position ConvertVictories(int victoriesCount) const;
 
     /// Between a position and the cups that lead there from the start.

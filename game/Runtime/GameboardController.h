@@ -3,6 +3,7 @@
 #include "engine/EngineConfiguration.h"
 #include "engine/IEngineService.h"
 #include "game/Analytics/AnalyticsManager.h"
+#include "game/Badges/BadgesList.h"
 #include "game/Navigation/Enums/PopupEntityId.h"
 #include "game/Navigation/Structs/OperationToken.h"
 #include "game/Navigation/ViewExposer.h"
@@ -128,6 +129,8 @@ public:
     AiLevel GetAiLevel() const;
     Elo CurrentElo() const { return currentElo_; }
     const Structs::CurrentGameElo& CurrentGameElo() const { return currentGameElo_; }
+    /// The ladder's move of the match that has ended, stored with its result; nothing before a match has ended.
+    const std::optional<LadderMove>& EndedMatchLadderMove() const { return ladderMove_; }
     const Pelko::Engine::AiConfigurationSO& AiConfiguration() const { return engineConfiguration_.Ai; }
     const Pelko::Engine::EngineDataSO& CurrentEngineData() const { return currentEngineData_; }
     /// The engine, once it is made.
@@ -300,6 +303,7 @@ private:
     PlayerIndex playerIndex_ = PlayerIndex::One;
     Elo currentElo_{150};
     Structs::CurrentGameElo currentGameElo_;
+    std::optional<LadderMove> ladderMove_;
     bool isWaitingForPlayer_ = false;
     // Nothing may start a match before the first one exists.
     bool canCreateNewGame_ = false;

@@ -170,6 +170,7 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
 void GameboardController::PrepareNewGame()
 {
     isMatchEnding_ = false;
+    ladderMove_.reset();
     helps_->UpdateWordGauge(0);
     widgets_->AvatarAi().UpdateToRandomAvatarAi();
     SetCurrentGame(service_->StartNewGame(playerIndex_).Game);
@@ -409,7 +410,10 @@ void GameboardController::RecordEndOfMatch(bool isWin, AiLevel level)
     currentElo_ = service_->ComputeElo(old, level, isWin);
     currentGameElo_ = {old, UserDataHelper::GetAiEloScore(), std::abs(currentElo_ - old), isWin};
     UserDataHelper::SetEloScore(currentElo_);
-    // The result and the end of the saved match reach the disk together.
+    // Badges count from the match after the one that introduces them. The win's cups are the player's from the
+    // winning move on, as the win is: the result popup only plays the move.
+    ladderMove_ = BadgesList::Instance().CommitProgress(isWin && UserDataHelper::WasBadgesExplained());
+    // The result, the ladder and the end of the saved match reach the disk together.
     ClearSavedGameState();
 }
 

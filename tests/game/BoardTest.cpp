@@ -691,6 +691,55 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
     }
 }
 
+// A win's cups are the player's from the winning move on, as the win is: killed before its result shows, the game
+// keeps both; left to show it, the result plays the ladder's move once.
+TEST(Board, AWinsCupsAreOnDiskWithTheWinBeforeItsResultShows)
+{
+    for (const bool killed : {true, false}) {
+        SCOPED_TRACE(killed ? "killed at the winning move" : "the result shown");
+        HeadlessOptions options = PassingEngine::Around(Seasoned(), std::make_shared<int>(1000));
+        options.Prepare = [prepare = options.Prepare](TestApplication& app) {
+            if (prepare)
+                prepare(app);
+            Platform::Prefs().SetInt("BadgeIndex", 2);
+            Platform::Prefs().SetFloat("BadgeProgress", 0.2f);
+        };
+        GameApplication game(std::move(options));
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        const int wins = UserStatisticsHelper::GetTotalWin();
+        auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+        auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+        while (!IsWon()) {
+            ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
+            if (IsWon())
+                break;
+            const PendingLetters word = game.Await(Board().Service()->Suggest(*Board().CurrentGame()));
+            ASSERT_GT(word.Count(), 0);
+            std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, PendingLetter>> moves;
+            for (const PendingLetter letter : word)
+                moves.emplace_back(rack.GetLetter(letter.RackIndex()), letter);
+            for (const auto& [view, letter] : moves) {
+                game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(view->IndexInRack())),
+                          HeadlessApplication::CentreOf(*board.GetCell(letter.X(), letter.Y())), 6);
+                game.RunFor(0.2s);
+            }
+            game.Click("PlayButton");
+            game.RunFor(0.1s);
+        }
+        ASSERT_NE(game.FrontPopup(), PopupEntityId::Result);
+        if (killed) {
+            game.Relaunch(Exit::Killed);
+            game.WaitForView();
+        } else {
+            game.WaitForPopup(PopupEntityId::Result);
+            game.RunFor(3s);
+        }
+        EXPECT_EQ(UserStatisticsHelper::GetTotalWin(), wins + 1);
+        EXPECT_EQ(Platform::Prefs().GetInt("BadgeIndex"), 2);
+        EXPECT_NEAR(Platform::Prefs().GetFloat("BadgeProgress"), 0.7f, 1e-5);
+    }
+}
+
 // When the computer opens by passing, the player is told so, and told to lay the first word through the centre: in a
 // new match, and in one that was saved before the computer's opening move and is opened again.
 TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)

@@ -28,6 +28,12 @@ const IGame* CurrentGame()
     return controller ? controller->CurrentGame() : nullptr;
 }
 
+std::optional<LadderMove> EndedMatchLadderMove()
+{
+    const GameboardController* controller = GameboardController::Instance();
+    return controller ? controller->EndedMatchLadderMove() : std::nullopt;
+}
+
 AiLevel DefeatLevel()
 {
     const GameboardController* controller = GameboardController::Instance();

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "engine/Model/IGame.h"
+#include "game/Badges/BadgesList.h"
+
+#include <optional>
 
 /// What the popups around a match use of the board screen and of the leaderboard. The popups exist only in the board
 /// scene, so the board screen is there whenever they call.
@@ -8,6 +11,9 @@ namespace Game::MatchLinks {
 
 /// The match on the board, or null between matches.
 const Pelko::Engine::IGame* CurrentGame();
+
+/// The ladder's move of the match that has ended, stored with its result; nothing if no match has ended on the board.
+std::optional<LadderMove> EndedMatchLadderMove();
 
 /// The band in which the last defeat was counted.
 Pelko::Engine::AiLevel DefeatLevel();

@@ -3,7 +3,6 @@
 #include "game/Navigation/Popups/MatchLinks.h"
 #include "game/Navigation/Popups/RewardedOffer.h"
 #include "game/Sounds/SoundManager.h"
-#include "game/UserData/BadgesDataHelper.h"
 #include "game/UserData/UserDataHelper.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/ScopeExit.h"
@@ -18,14 +17,17 @@ void ResultPopup::Loaded(PopupEntityId popupEntityId)
 {
     PopupExposer::Loaded(popupEntityId);
     const BadgesList& badgesList = BadgesList::Instance();
-    badgesList.ConvertVictoriesIfNeeded();
 
     // The match that ends has been counted already: badges are introduced at the end of the first.
     const bool explained = UserDataHelper::WasBadgesExplained();
     const bool isWin = SetGameResultDataAndGetIsWin();
-    kind_ = SetupBadgeGaugeAndCommitProgress(explained && isWin);
-    // The ladder's new position is on disk, with the conversion of past wins, before the popup shows it.
-    UserDataHelper::SaveGameData();
+    std::optional<LadderMove> move = MatchLinks::EndedMatchLadderMove();
+    if (!move) {
+        // Opened without a match that has ended on the board: the ladder moves here, and is on disk before it shows.
+        move = badgesList.CommitProgress(explained && isWin);
+        UserDataHelper::SaveGameData();
+    }
+    kind_ = SetupBadgeGauge(*move);
     viewInData_ = isWin ? viewInWin_ : viewInLose_;
     if (explained) {
         buttonState_ = !isWin                                             ? ButtonStates::Defeat
@@ -72,23 +74,20 @@ bool ResultPopup::SetGameResultDataAndGetIsWin()
     return player >= computer;
 }
 
-ResultPopup::Kind ResultPopup::SetupBadgeGaugeAndCommitProgress(bool isWin)
+ResultPopup::Kind ResultPopup::SetupBadgeGauge(const LadderMove& move)
 {
-    const BadgesList& badgesList = BadgesList::Instance();
-    const BadgesStatus old = badgesList.Status();
+    const BadgesStatus& old = move.Old;
     badgeGauge_->Setup(old);
-    if (old.Complete || !isWin)
+    if (!move.Next)
         return Kind::None;
 
-    const BadgesStatus next = badgesList.Progress(old);
+    const BadgesStatus& next = *move.Next;
     const Badge& badge = next.Complete ? next.NextBadge : next.CurrentBadge;
     const bool isUnlocked = next.CurrentBadge.Index > old.CurrentBadge.Index;
     // The gauge counts the cups that the win really added: those beyond the next badge are dropped.
     const int cupsReached = isUnlocked || next.Complete ? old.NextBadge.CupsToUnlock : next.Cups;
     animatedBadgeGauge_->Setup(old, next, isUnlocked ? 1.0f : next.Progress, cupsReached - old.Cups);
     SetupBigBadge(badge);
-    BadgesDataHelper::SetBadgeIndex(badge.Index);
-    BadgesDataHelper::SetBadgeProgress(next.Progress);
     return next.Complete ? Kind::UnlockLast : isUnlocked ? Kind::Unlock : Kind::Progress;
 }
 
@@ -179,7 +178,7 @@ Task<> ResultPopup::SeeRewardedToDoubleCups()
 Task<> ResultPopup::DoubleCups()
 {
     // The stored position holds the first win already, and receives the cups of another.
-    kind_ = SetupBadgeGaugeAndCommitProgress(true);
+    kind_ = SetupBadgeGauge(BadgesList::Instance().CommitProgress(true));
     UserDataHelper::SaveGameData();
     buttonState_ = ButtonStates::RewardedText;
     co_await gaugeProgress_->PlayThenWhenPausedAsync();

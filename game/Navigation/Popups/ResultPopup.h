@@ -70,7 +70,7 @@ private:
     QQmlListProperty<Platform::Button> CloseButtons() { return {this, &closeButtons_}; }
 
     bool SetGameResultDataAndGetIsWin();
-    Kind SetupBadgeGaugeAndCommitProgress(bool isWin);
+    Kind SetupBadgeGauge(const LadderMove& move);
     void SetupBigBadge(const Badge& badge);
     Platform::Task<> PlayViewIn(Platform::CancellationToken cancellation);
     Platform::Task<> PlayUnlockBadgeIn(Platform::CancellationToken cancellation);
