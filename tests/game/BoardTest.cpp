@@ -601,6 +601,24 @@ TEST(Board, TheNewGameButtonTakesNoTapBeforeTheFirstMatchExists)
 }
 
 /// The matches lost, over every band.
+/// The player drags the engine's suggested word onto the board, letter by letter, and plays it.
+void PlayTheEnginesWord(GameApplication& game)
+{
+    auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+    auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    const PendingLetters word = game.Await(Board().Service()->Suggest(*Board().CurrentGame()));
+    ASSERT_GT(word.Count(), 0);
+    std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, PendingLetter>> moves;
+    for (const PendingLetter letter : word)
+        moves.emplace_back(rack.GetLetter(letter.RackIndex()), letter);
+    for (const auto& [view, letter] : moves) {
+        game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(view->IndexInRack())),
+                  HeadlessApplication::CentreOf(*board.GetCell(letter.X(), letter.Y())), 6);
+        game.RunFor(0.2s);
+    }
+    game.Click("PlayButton");
+}
+
 int Losses(TestApplication& app)
 {
     int total = 0;
@@ -637,8 +655,6 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
             game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
             const int ended = UserStatisticsHelper::GetRealGameEnded();
             const int losses = Losses(game);
-            auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
-            auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
             while (!IsWon()) {
                 ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
                 if (IsWon())
@@ -650,17 +666,7 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
                     game.RunFor(0.3s);
                     game.Click("PlayButton");
                 } else {
-                    const PendingLetters word = game.Await(Board().Service()->Suggest(*Board().CurrentGame()));
-                    ASSERT_GT(word.Count(), 0);
-                    std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, PendingLetter>> moves;
-                    for (const PendingLetter letter : word)
-                        moves.emplace_back(rack.GetLetter(letter.RackIndex()), letter);
-                    for (const auto& [view, letter] : moves) {
-                        game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(view->IndexInRack())),
-                                  HeadlessApplication::CentreOf(*board.GetCell(letter.X(), letter.Y())), 6);
-                        game.RunFor(0.2s);
-                    }
-                    game.Click("PlayButton");
+                    ASSERT_NO_FATAL_FAILURE(PlayTheEnginesWord(game));
                 }
                 game.RunFor(0.1s);
             }
@@ -707,23 +713,11 @@ TEST(Board, AWinsCupsAreOnDiskWithTheWinBeforeItsResultShows)
         GameApplication game(std::move(options));
         game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
         const int wins = UserStatisticsHelper::GetTotalWin();
-        auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
-        auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
         while (!IsWon()) {
             ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
             if (IsWon())
                 break;
-            const PendingLetters word = game.Await(Board().Service()->Suggest(*Board().CurrentGame()));
-            ASSERT_GT(word.Count(), 0);
-            std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, PendingLetter>> moves;
-            for (const PendingLetter letter : word)
-                moves.emplace_back(rack.GetLetter(letter.RackIndex()), letter);
-            for (const auto& [view, letter] : moves) {
-                game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(view->IndexInRack())),
-                          HeadlessApplication::CentreOf(*board.GetCell(letter.X(), letter.Y())), 6);
-                game.RunFor(0.2s);
-            }
-            game.Click("PlayButton");
+            ASSERT_NO_FATAL_FAILURE(PlayTheEnginesWord(game));
             game.RunFor(0.1s);
         }
         ASSERT_NE(game.FrontPopup(), PopupEntityId::Result);
