@@ -23,10 +23,7 @@ bool Fits(const nlohmann::json& number)
 Preferences::Preferences(IFileSystem& files, const Path& folder)
     : files_(files), path_(folder / "preferences.json"), backupPath_(folder / "preferences.json.bak")
 {
-    // What cannot be read may well be sound, and the next save would take its place with an older profile or a new
-    // one: the player is told, and nothing is touched.
     Reading file = Read(path_);
-    StopIfUnreadable(path_, file);
     if (file.Result == Outcome::Sound) {
         values_ = std::move(file.Content);
         isFileSound_ = true;
@@ -34,9 +31,13 @@ Preferences::Preferences(IFileSystem& files, const Path& folder)
     }
 
     Reading backup = Read(backupPath_);
-    StopIfUnreadable(backupPath_, backup);
-    SetAsideIfDamaged(path_, file);
-    SetAsideIfDamaged(backupPath_, backup);
+    if (backup.Result != Outcome::Sound) {
+        // A new player would be saved over what may well be sound: the player is told, and nothing is touched.
+        StopIfUnreadable(path_, file);
+        StopIfUnreadable(backupPath_, backup);
+    }
+    SetAsideIfUnused(path_, file);
+    SetAsideIfUnused(backupPath_, backup);
     if (backup.Result == Outcome::Sound) {
         values_ = std::move(backup.Content);
         isDirty_ = true;
@@ -130,16 +131,18 @@ Preferences::Values Preferences::Parse(const Bytes& bytes)
 void Preferences::StopIfUnreadable(const Path& path, const Reading& reading)
 {
     if (reading.Result == Outcome::Unreadable)
-        throw IoException(
-            Format("the profile '{0}' cannot be read, and the game will not start a new player over it: {1}",
-                   path.string(), reading.Error));
+        throw IoException(Format("the profile '{0}' cannot be read, and no new player is started over it: {1}",
+                                 path.string(), reading.Error));
 }
 
-void Preferences::SetAsideIfDamaged(const Path& path, const Reading& reading)
+void Preferences::SetAsideIfUnused(const Path& path, const Reading& reading)
 {
     // Nothing may stand in the way of the saves: a folder there would fail every one.
     if (reading.Result == Outcome::Damaged)
         Log::Guard([&] { files_.SetAsideOrRemove(path, ".damaged", "cannot be used", reading.Error); });
+    // What could not be read may be sound: it is kept under another name, as the next save takes its place.
+    else if (reading.Result == Outcome::Unreadable)
+        Log::Guard([&] { files_.SetAsideOrRemove(path, ".unread", "could not be read", reading.Error); });
 }
 
 std::string Preferences::Serialize() const

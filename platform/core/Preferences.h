@@ -16,10 +16,11 @@ namespace Platform {
 class Preferences {
 public:
     /// Loads the file. One that cannot be used is set aside as "preferences.json.damaged" (or ".damaged.2" and so on,
-    /// beside earlier copies), and the content of the save before it, "preferences.json.bak", is used.
+    /// beside earlier copies), and the content of the save before it, "preferences.json.bak", is used. One that
+    /// cannot be read is set aside as ".unread" when the save before it can be used in its place.
     ///
-    /// Throws `IoException`, and changes nothing on the disk, when a file that it would use cannot be read: the next
-    /// save would put an older profile or a new player in the place of one that may well be sound.
+    /// Throws `IoException`, and changes nothing on the disk, when the file or the save before it cannot be read and
+    /// neither can be used: starting afresh would save a new player over the data that was not read.
     Preferences(IFileSystem& files, const Path& folder);
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
@@ -71,7 +72,7 @@ private:
     Reading Read(const Path& path);
     static Values Parse(const Bytes& bytes);
     static void StopIfUnreadable(const Path& path, const Reading& reading);
-    void SetAsideIfDamaged(const Path& path, const Reading& reading);
+    void SetAsideIfUnused(const Path& path, const Reading& reading);
     std::string Serialize() const;
     void KeepBackup();
 

@@ -173,10 +173,10 @@ TEST(Preferences, WhatStandsAtTheTemporaryNameNeverBlocksTheSaves)
     }
 }
 
-// A read that fails once or twice is no damage: the latest save is used.
+// A read that fails once is no damage: the latest save is used. One that keeps failing keeps the file aside.
 TEST(Preferences, AFileThatCannotBeReadIsTriedAgainAndNeverTakenForDamage)
 {
-    for (const int failures : {1, 2}) {
+    for (const int failures : {1, 2, 3}) {
         TestApplication app;
         SaveGeneration(1);
         SaveGeneration(2);
@@ -188,9 +188,11 @@ TEST(Preferences, AFileThatCannotBeReadIsTriedAgainAndNeverTakenForDamage)
         app.Launch();
         app.Files.Heal();
 
-        EXPECT_EQ(Prefs().GetInt("first"), 2) << failures;
+        const bool isRead = failures < 3;
+        EXPECT_EQ(Prefs().GetInt("first"), isRead ? 2 : 1) << failures;
         EXPECT_FALSE(app.Files.Exists(app.DataFolder() / "preferences.json.damaged")) << failures;
-        EXPECT_TRUE(app.Log.Errors().empty()) << failures;
+        EXPECT_EQ(app.Files.Exists(app.DataFolder() / "preferences.json.unread"), !isRead) << failures;
+        EXPECT_EQ(app.Log.Errors().size(), isRead ? 0U : 1U) << failures;
     }
 }
 
@@ -203,9 +205,8 @@ std::map<std::string, std::string> Snapshot(const Path& folder)
     return entries;
 }
 
-// The next save would put the save before it, or a new player, in the place of what may well be sound: the launch
-// stops instead, names the file and why, and leaves the folder as it was, so that the next launch that can read it
-// goes on from the latest save.
+// When no sound copy of the player's data can be read, a new player would take its place: the launch stops instead,
+// names the file and why, and leaves the folder as it was, so that the next launch that can read it goes on.
 TEST(Preferences, AProfileThatCannotBeReadStopsTheLaunchAndIsLeftAsItWas)
 {
     struct Case {
@@ -216,7 +217,8 @@ TEST(Preferences, AProfileThatCannotBeReadStopsTheLaunchAndIsLeftAsItWas)
         int Kept;
     };
     for (const auto& [name, saves, damaged, unreadable, kept] :
-         {Case{"no backup", 1, "", "preferences.json", 1}, Case{"a backup", 2, "", "preferences.json", 2},
+         {Case{"no backup", 1, "", "preferences.json", 1},
+          Case{"a damaged backup", 2, "preferences.json.bak", "preferences.json", 2},
           Case{"a damaged file and an unreadable backup", 2, "preferences.json", "preferences.json.bak", 1}}) {
         TestApplication app;
         for (int generation = 1; generation <= saves; ++generation)
