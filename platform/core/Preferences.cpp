@@ -23,9 +23,25 @@ bool Fits(const nlohmann::json& number)
 Preferences::Preferences(IFileSystem& files, const Path& folder)
     : files_(files), path_(folder / "preferences.json"), backupPath_(folder / "preferences.json.bak")
 {
-    isFileSound_ = TryLoad(path_);
-    if (!isFileSound_)
-        isDirty_ = TryLoad(backupPath_);
+    Reading file = Read(path_);
+    if (file.Result == Outcome::Sound) {
+        values_ = std::move(file.Content);
+        isFileSound_ = true;
+        return;
+    }
+
+    Reading backup = Read(backupPath_);
+    if (backup.Result != Outcome::Sound) {
+        // A new player would be saved over what may well be sound: the player is told, and nothing is touched.
+        StopIfUnreadable(path_, file);
+        StopIfUnreadable(backupPath_, backup);
+    }
+    SetAsideIfUnused(path_, file);
+    SetAsideIfUnused(backupPath_, backup);
+    if (backup.Result == Outcome::Sound) {
+        values_ = std::move(backup.Content);
+        isDirty_ = true;
+    }
 }
 
 void Preferences::DeleteKey(std::string_view key)
@@ -76,45 +92,57 @@ Bytes Preferences::ReadRetrying(const Path& path)
     }
 }
 
-bool Preferences::TryLoad(const Path& path)
+Preferences::Reading Preferences::Read(const Path& path)
 {
     try {
-        const Bytes bytes = ReadRetrying(path);
-        if (bytes.size() > LargestText)
-            throw FormatException(Format("It has more than {0} bytes.", LargestText));
-        // One flat object: an array or object in it is damage, refused before it costs its depth to parse.
-        if (!NestsAtMost(AsText(bytes), 1))
-            throw FormatException("It nests arrays or objects.");
-        const auto document = nlohmann::json::parse(bytes, nullptr, false);
-        if (!document.is_object())
-            throw FormatException("It is not a JSON object.");
-
-        for (const auto& [key, value] : document.items()) {
-            if (value.is_string())
-                values_[key] = value.get<std::string>();
-            else if (value.is_number_integer() && Fits<int>(value))
-                values_[key] = value.get<int>();
-            else if (value.is_number_float() && Fits<float>(value))
-                values_[key] = value.get<float>();
-        }
-        return true;
+        return {.Result = Outcome::Sound, .Content = Parse(ReadRetrying(path))};
     } catch (const FileNotFoundException&) {
-        return false;
+        return {.Result = Outcome::Missing};
     } catch (const IoException& error) {
-        // What could not be read may be sound: it is kept under another name, as the next save takes its place.
-        SetAside(path, ".unread", "could not be read", error);
-        return false;
+        return {.Result = Outcome::Unreadable, .Error = error.what()};
     } catch (const std::runtime_error& error) {
-        SetAside(path, ".damaged", "cannot be used", error);
-        return false;
+        return {.Result = Outcome::Damaged, .Error = error.what()};
     }
 }
 
-void Preferences::SetAside(const Path& path, std::string_view suffix, std::string_view problem,
-                           const std::exception& error)
+Preferences::Values Preferences::Parse(const Bytes& bytes)
+{
+    if (bytes.size() > LargestText)
+        throw FormatException(Format("It has more than {0} bytes.", LargestText));
+    // One flat object: an array or object in it is damage, refused before it costs its depth to parse.
+    if (!NestsAtMost(AsText(bytes), 1))
+        throw FormatException("It nests arrays or objects.");
+    const auto document = nlohmann::json::parse(bytes, nullptr, false);
+    if (!document.is_object())
+        throw FormatException("It is not a JSON object.");
+
+    Values values;
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_string())
+            values[key] = value.get<std::string>();
+        else if (value.is_number_integer() && Fits<int>(value))
+            values[key] = value.get<int>();
+        else if (value.is_number_float() && Fits<float>(value))
+            values[key] = value.get<float>();
+    }
+    return values;
+}
+
+void Preferences::StopIfUnreadable(const Path& path, const Reading& reading)
+{
+    if (reading.Result == Outcome::Unreadable)
+        throw IoException(Format("the profile '{0}' cannot be read, and no new player is started over it: {1}",
+                                 path.string(), reading.Error));
+}
+
+void Preferences::SetAsideIfUnused(const Path& path, const Reading& reading)
 {
     // Nothing may stand in the way of the saves: a folder there would fail every one.
-    Log::Guard([&] { files_.SetAsideOrRemove(path, suffix, problem, error.what()); });
+    if (reading.Result == Outcome::Damaged)
+        Log::Guard([&] { files_.SetAsideOrRemove(path, ".damaged", "cannot be used", reading.Error); });
+    // What could not be read may be sound: it is kept under another name, as the next save takes its place.
+    else if (reading.Result == Outcome::Unreadable)
+        Log::Guard([&] { files_.SetAsideOrRemove(path, ".unread", "could not be read", reading.Error); });
 }
 
 std::string Preferences::Serialize() const

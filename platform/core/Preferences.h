@@ -11,11 +11,16 @@ namespace Platform {
 /// The key-value store of the player's data: "preferences.json", one flat object. Main thread only.
 ///
 /// Changes are kept in memory until `Save`, which stores all of them or none. A key that holds another type reads as
-/// the default. No member throws for the disk's sake: a failure is logged, and the next `Save` tries again.
+/// the default. No member but the constructor throws for the disk's sake: a failure is logged, and the next `Save`
+/// tries again.
 class Preferences {
 public:
     /// Loads the file. One that cannot be used is set aside as "preferences.json.damaged" (or ".damaged.2" and so on,
-    /// beside earlier copies), and the content of the save before it, "preferences.json.bak", is used.
+    /// beside earlier copies), and the content of the save before it, "preferences.json.bak", is used. One that
+    /// cannot be read is set aside as ".unread" when the save before it can be used in its place.
+    ///
+    /// Throws `IoException`, and changes nothing on the disk, when the file or the save before it cannot be read and
+    /// neither can be used: starting afresh would save a new player over the data that was not read.
     Preferences(IFileSystem& files, const Path& folder);
 
     bool HasKey(std::string_view key) const { return values_.contains(key); }
@@ -52,16 +57,29 @@ private:
     /// larger file there: parsing a flat object takes some 25 times its length.
     static constexpr std::size_t LargestText = std::size_t{1} << 20;
 
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// What one of the files gave.
+    enum class Outcome { Sound, Missing, Damaged, Unreadable };
+    struct Reading {
+        Outcome Result;
+        Values Content;
+        std::string Error;
+    };
+
     Bytes ReadRetrying(const Path& path);
-    bool TryLoad(const Path& path);
-    void SetAside(const Path& path, std::string_view suffix, std::string_view problem, const std::exception& error);
+    /// Changes nothing on the disk.
+    Reading Read(const Path& path);
+    static Values Parse(const Bytes& bytes);
+    static void StopIfUnreadable(const Path& path, const Reading& reading);
+    void SetAsideIfUnused(const Path& path, const Reading& reading);
     std::string Serialize() const;
     void KeepBackup();
 
     IFileSystem& files_;
     Path path_;
     Path backupPath_;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
     bool isDirty_ = false;
     bool isFileSound_ = false;
 };

@@ -9,6 +9,7 @@ namespace Platform {
 namespace {
 
 using namespace Testing;
+using namespace testing;
 namespace fs = std::filesystem;
 
 void SaveGeneration(int generation)
@@ -192,6 +193,53 @@ TEST(Preferences, AFileThatCannotBeReadIsTriedAgainAndNeverTakenForDamage)
         EXPECT_FALSE(app.Files.Exists(app.DataFolder() / "preferences.json.damaged")) << failures;
         EXPECT_EQ(app.Files.Exists(app.DataFolder() / "preferences.json.unread"), !isRead) << failures;
         EXPECT_EQ(app.Log.Errors().size(), isRead ? 0U : 1U) << failures;
+    }
+}
+
+/// Every name in the folder, with what it holds.
+std::map<std::string, std::string> Snapshot(const Path& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries[entry.path().filename()] = DiskFileSystem().ReadText(entry.path());
+    return entries;
+}
+
+// When no sound copy of the player's data can be read, a new player would take its place: the launch stops instead,
+// names the file and why, and leaves the folder as it was, so that the next launch that can read it goes on.
+TEST(Preferences, AProfileThatCannotBeReadStopsTheLaunchAndIsLeftAsItWas)
+{
+    struct Case {
+        std::string Name;
+        int Saves;
+        std::string Damaged;
+        std::string Unreadable;
+        int Kept;
+    };
+    for (const auto& [name, saves, damaged, unreadable, kept] :
+         {Case{"no backup", 1, "", "preferences.json", 1},
+          Case{"a damaged backup", 2, "preferences.json.bak", "preferences.json", 2},
+          Case{"a damaged file and an unreadable backup", 2, "preferences.json", "preferences.json.bak", 1}}) {
+        TestApplication app;
+        for (int generation = 1; generation <= saves; ++generation)
+            SaveGeneration(generation);
+        app.Close();
+        if (!damaged.empty())
+            app.Files.Replace(app.DataFolder() / damaged, AsBytes("{"));
+        const auto before = Snapshot(app.DataFolder());
+        app.Files.FailWhen([&](FileOperation operation, const Path& path) {
+            return operation == FileOperation::Read && path.filename() == unreadable;
+        });
+
+        EXPECT_THAT([&] { app.Launch(); },
+                    ThrowsMessage<IoException>(
+                        AllOf(HasSubstr((app.DataFolder() / unreadable).string() + "'"), HasSubstr("Injected fault"))))
+            << name;
+        EXPECT_EQ(Snapshot(app.DataFolder()), before) << name;
+
+        app.Files.Heal();
+        app.Launch();
+        EXPECT_EQ(Prefs().GetInt("first"), kept) << name;
     }
 }
 

@@ -36,12 +36,34 @@ TEST(DesktopDevice, ChoosesTheFirstLanguageThatTheGameHas)
     EXPECT_EQ(ChooseLocale({"C", "fry"}), "en");
 }
 
-// A pipe, a device or a folder at the name of the identifier is set aside as damage is, so that the one drawn in
-// its place is kept from then on.
+// The service knows the player by it: an editor that adds a line end, a byte-order mark or blanks must not make
+// another player of them.
+TEST(DesktopDevice, ReadsItsIdentifierAsAnEditorLeftIt)
+{
+    constexpr std::string_view Identifier = "0f8fad5bd9cb469fa16570867728950e";
+    for (const std::string& edited :
+         {std::string(Identifier) + "\n", std::string(Identifier) + "\r\n",
+          "\xEF\xBB\xBF" + std::string(Identifier) + "\n", " \t" + std::string(Identifier) + "  \n\n"}) {
+        const CapturedLog log;
+        const TemporaryFolder folder;
+        DiskFileSystem files(DiskFileSystem::Durability::Unsynced);
+        files.Replace(folder.Path() / "device-id", AsBytes(edited));
+        QWindow window;
+        for (int launch = 1; launch <= 2; ++launch)
+            EXPECT_EQ(DesktopDevice(window, files, folder.Path(), "en").UniqueIdentifier(), Identifier) << edited;
+        EXPECT_EQ(files.ReadText(folder.Path() / "device-id"), edited);
+        EXPECT_EQ(files.List(folder.Path()).size(), 1U) << edited;
+        EXPECT_TRUE(log.Errors().empty()) << edited;
+    }
+}
+
+// Text that is no identifier, or a pipe, a device or a folder at its name, is set aside as damage is, so that the one
+// drawn in its place is kept from then on.
 TEST(DesktopDevice, KeepsItsIdentifierWhateverStoodAtItsName)
 {
     namespace fs = std::filesystem;
     const std::map<std::string, std::function<void(const Path&)>> kinds{
+        {"text", [](const Path& path) { DiskFileSystem().Replace(path, AsBytes("0f8fad5b-d9cb-469f\n")); }},
         {"pipe", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
         {"device", [](const Path& path) { fs::create_symlink("/dev/zero", path); }},
         {"folder", [](const Path& path) { fs::create_directories(path / "inside"); }}};

@@ -68,11 +68,12 @@ void TestApplication::Launch()
 void TestApplication::CreateApplication()
 {
     std::unique_ptr<IThreadPool> pool;
+    SteppedThreadPool* steppedPool = nullptr;
     if (options_.UsesRealThreads) {
         pool = std::make_unique<ThreadPool>(4);
     } else {
         auto stepped = std::make_unique<SteppedThreadPool>();
-        steppedPool_ = stepped.get();
+        steppedPool = stepped.get();
         pool = std::move(stepped);
     }
 
@@ -87,6 +88,8 @@ void TestApplication::CreateApplication()
                                                              .PackagedData = FindPackagedDataFolder(),
                                                              .Seed = seeds_.NextBits()},
                                                  std::move(pool));
+    // A launch that throws takes its pool with it.
+    steppedPool_ = steppedPool;
 }
 
 } // namespace Testing

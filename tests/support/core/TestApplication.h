@@ -62,7 +62,7 @@ public:
     /// Ends the application. Between this and `Launch` a test may change the stored files.
     void Close(Exit exit = Exit::Orderly);
 
-    /// Starts a new application on the same data folder.
+    /// Starts a new application on the same data folder. What stops it is thrown, and a later `Launch` may try again.
     void Launch();
 
     void Relaunch(Exit exit = Exit::Orderly)
