@@ -246,6 +246,55 @@ TEST(QtWebClient, SendsAPostOnceAndFailsItWhenTheConnectionClosesUnanswered)
     EXPECT_EQ(unanswered.Requests, 3);
 }
 
+TEST(QtWebClient, SendsAPostAnewWithItsBodyWhereA307Or308Says)
+{
+    httplib::Server server;
+    std::atomic<int> arrived = 0;
+    const auto redirect = [](int status, std::string to) {
+        return [status, to](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            response.set_header("Location", to);
+        };
+    };
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::string host = "http://127.0.0.1:" + std::to_string(port);
+    server.Post("/Leaderboard/AddScore", [&](const httplib::Request& request, httplib::Response& response) {
+        ++arrived;
+        response.set_content(request.get_header_value("Tamrin-UserToken") + " " + request.body, "text/plain");
+    });
+    server.Post("/relative", redirect(307, "/Leaderboard/AddScore"));
+    server.Post("/absolute", redirect(308, host + "/relative"));
+    server.Post("/loop", redirect(307, "/loop"));
+    server.Post("/elsewhere", redirect(307, "http://localhost:" + std::to_string(port) + "/Leaderboard/AddScore"));
+    server.Post("/seeOther", redirect(303, "/Leaderboard/AddScore"));
+    const std::jthread serving([&] { server.listen_after_bind(); });
+
+    TestApplication app;
+    UseLoopbackNetwork(app.Web);
+    const auto post = [&](const std::string& path) -> std::pair<std::string, int> {
+        arrived = 0;
+        try {
+            const auto answer = app.Await(
+                SendWebRequest({"POST", host + path, {{"Tamrin-UserToken", "secret"}}, ToBytes(R"({"s":1})")}));
+            return {std::string(AsText(answer.Body)), arrived};
+        } catch (const WebRequestException& error) {
+            return {error.what(), arrived};
+        }
+    };
+
+    const std::vector<std::pair<std::string, std::pair<std::string, int>>> cases{
+        {"/relative", {R"(secret {"s":1})", 1}},
+        {"/absolute", {R"(secret {"s":1})", 1}},
+        {"/loop", {"The request was redirected too often.", 0}},
+        {"/elsewhere", {"The request was redirected to another host, where it is not sent.", 0}},
+        // The service has acted on it, and has said where to look: not where to send it again.
+        {"/seeOther", {"HTTP status 303", 0}},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(post(path), expected) << path;
+    server.stop();
+}
+
 TEST(QtWebClient, RefusesAnAnswerLongerThanAnyOfTheServices)
 {
     httplib::Server server;
