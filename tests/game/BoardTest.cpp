@@ -989,6 +989,32 @@ TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
     }
 }
 
+// The star lesson of a move opens over the board as the game has it: a tile that no longer draws the game is told and
+// drawn again first.
+TEST(Board, TheStarLessonOpensOnceTheBoardDrawsTheGame)
+{
+    HeadlessOptions options = AtArmes();
+    options.Prepare = [prepare = options.Prepare](TestApplication& app) {
+        using namespace Pelko::Impl::Engine;
+        prepare(app);
+        // No move of the computer to replay at the start, whose star would open the lesson first.
+        GameState state = GameStateReader::ReadFromBase64(app.App().Prefs().GetString("GameState"));
+        state.LastPlayedMove.reset();
+        app.App().Prefs().SetString("GameState", GameStateWriter::WriteAsBase64(state));
+        app.App().Prefs().SetInt("StarAndVortexTutorial",
+                                 static_cast<int>(UserDataHelper::StarAndVortexTutorialStep::Vortex) |
+                                     static_cast<int>(UserDataHelper::StarAndVortexTutorialStep::VortexIntroduced));
+    };
+    GameApplication game(std::move(options));
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    game.Get<Runtime::Rack::BoardLettersBuilder>("Board").GetCell(4, 4)->RemoveLetter();
+    PlayArmes(game);
+    game.WaitForPopup(PopupEntityId::GetStarPlayer);
+    EXPECT_EQ(game.Log.Count(GameboardController::DrawnApartFromGameMessage), 1);
+    const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
+    EXPECT_FALSE(drawn.has_value()) << drawn.value_or("");
+}
+
 // The player's rack is dealt while the computer's turn still holds the board: it takes no drag then, and looks so
 // until it takes one.
 TEST(Board, TheRackLooksBlockedWhileItTakesNoDrag)
