@@ -971,13 +971,14 @@ TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
         GameApplication game(std::move(options));
         game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
         // The computer's last move, replayed at the start, has been judged already.
-        const int told = game.Log.Count(GameboardController::DrawnApartFromGameMessage);
+        const int toldAtStart = game.Log.Count(GameboardController::DrawnApartFromGameMessage);
         PlayArmes(game);
-        game.Expect([&] { return game.Log.Count(GameboardController::DrawnApartFromGameMessage) > told; },
-                    "the board's report");
-        ASSERT_EQ(Board().CurrentGame()->PlayerIndex(), PlayerIndex::Two);
-        ASSERT_EQ(Board().CurrentGame()->LastPlayedMove()->PlayerIndex(), PlayerIndex::One)
-            << "before the computer's move";
+        const auto told = [&] { return game.Log.Count(GameboardController::DrawnApartFromGameMessage) > toldAtStart; };
+        ASSERT_TRUE(game.RunUntil([&] { return told() || Board().CurrentGame()->PlayerIndex() == PlayerIndex::One; }));
+        if (!told() || Board().CurrentGame()->PlayerIndex() != PlayerIndex::Two) {
+            ADD_FAILURE() << "nothing was told before the computer's turn";
+            continue;
+        }
         const std::string line = game.Log.Errors().back();
         EXPECT_NE(line.find(difference), std::string::npos) << line;
         // Drawn again, and still apart from the game.
