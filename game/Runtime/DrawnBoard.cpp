@@ -33,7 +33,7 @@ struct PaintedTile {
 constexpr double PaleFaceLightness = 0.85;
 
 /// The picture that a star cell paints.
-const QString StarPicture = "/icons/star";
+constexpr QLatin1String StarPicture("/icons/star");
 
 /// Whether `item` is painted: it and each item above it up to `top`, which is left out, are shown and not clear.
 bool IsPainted(const QQuickItem* item, const QQuickItem* top)
@@ -56,11 +56,11 @@ std::optional<PaintedTile> ReadPainted(const LetterObject& letter)
     const QQuickItem& picture = letter.Picture();
     const QQuickItem* top = letter.parentItem();
     const QQuickItem* face = PaintedPart(picture, "Face", top);
-    if (!face)
+    const QColor colour = face ? face->property("color").value<QColor>() : QColor();
+    if (!face || colour.alpha() == 0)
         return std::nullopt;
     const QQuickItem* label = PaintedPart(picture, "Label", top);
     const bool marked = PaintedPart(picture, "Mark", top) != nullptr;
-    const QColor colour = face->property("color").value<QColor>();
     const bool pale = colour.lightnessF() > PaleFaceLightness;
     // The player's colours are blues, and the computer's are oranges.
     return PaintedTile{.Letter = &letter,
@@ -208,10 +208,8 @@ public:
         const LetterObject* view = rack_.GetLetter(slot);
         const std::optional<char16_t> expected = SlotLetter(slot);
         bool matches = false;
-        if (view && !view->IsOnRack())
-            // Laid on the board, where it was judged.
-            matches = painted.empty();
-        else if (!expected)
+        if ((view && !view->IsOnRack()) || !expected)
+            // An empty slot, or one whose letter lies on the board, where it was judged.
             matches = painted.empty();
         else
             matches = PaintsOnly(painted, view, *expected, IsPlayerTurn(), TileLook::Rack) && view->IsOnRack() &&
