@@ -938,9 +938,8 @@ TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
     };
     static constexpr std::array<Breakage, 9> Breakages{{
         {"BoardLetter.qml", "player: root.player", "player: true",
-         "cell (7, 3) draws R in the colour of the player over a star, its letter view holds R of the computer, and "
-         "the "
-         "game has R of the computer on a star"},
+         "cell (7, 3) draws R in the colour of the player over a star, its letter view holds R of the computer, "
+         "and the game has R of the computer on a star"},
         {"BoardLetter.qml", "letter: root.character",
          R"(letter: root.look !== "rack" && root.character === "A" ? "E" : root.character)",
          "cell (6, 0) draws E in the colour of the player, its letter view holds A of the player, and the game has A "
