@@ -182,11 +182,8 @@ public:
     /// How the log tells of a board that does not draw the game.
     static constexpr std::string_view DrawnApartFromGameMessage = "The board no longer showed the game";
 
-    /// What the tiles draw that the current game does not hold, or nothing: the letter, the colour, the look and the
-    /// place of the tile drawn in each board cell and rack slot, the owner that its letter view holds, and no tile
-    /// drawn anywhere else. The player's letters laid on the board and not yet played are drawn in their cells as
-    /// the rack's. Without `withRack` the rack is left aside, as a winning move leaves it. Meaningful while the board
-    /// is at rest.
+    /// What the screen paints that the current game does not hold, or nothing: `DrawnBoard::DescribeApartFromGame`
+    /// over the tiles of the pool.
     std::optional<std::string> DescribeDrawnApartFromGame(bool withRack = true) const;
 
     // What the letter views call back.

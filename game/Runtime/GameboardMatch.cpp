@@ -371,8 +371,8 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
     co_await choreographer_->FakeDragLetterOnBoard(pendingLetters, false);
     const MoveChoreographer::PlayResult played = co_await choreographer_->ManagePlayPendingLettersAnimation(
         previousPlayer, previousAi, starsCount, isBoardReset, pendingLetters, changedLetters, PlayerIndex::Two);
-    co_await choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
-                                                                          block.Token(), PlayerIndex::Two);
+    choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
+                                                                 PlayerIndex::Two);
     co_await choreographer_->ManageVortexAnimationOnPlay(isVictory, isBoardReset, pendingLetters, playerScoreAnimator_,
                                                          block.Token());
 

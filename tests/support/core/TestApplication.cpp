@@ -6,8 +6,17 @@ namespace Testing {
 
 using namespace Platform;
 
+namespace {
+
+Path PackagedDataOf(const TestOptions& options)
+{
+    return options.PackagedData.empty() ? FindPackagedDataFolder() : options.PackagedData;
+}
+
+} // namespace
+
 TestApplication::TestApplication(TestOptions options)
-    : Settings(Files, FindPackagedDataFolder()), options_(options), seeds_(options.Seed)
+    : Settings(Files, PackagedDataOf(options)), options_(std::move(options)), seeds_(options_.Seed)
 {
     CreateApplication();
 }
@@ -85,7 +94,7 @@ void TestApplication::CreateApplication()
                                                              .Monitoring = Monitoring,
                                                              .Settings = Settings,
                                                              .PersistentData = folder_.Path(),
-                                                             .PackagedData = FindPackagedDataFolder(),
+                                                             .PackagedData = PackagedDataOf(options_),
                                                              .Seed = seeds_.NextBits()},
                                                  std::move(pool));
     // A launch that throws takes its pool with it.

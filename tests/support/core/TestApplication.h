@@ -18,6 +18,9 @@ struct TestOptions {
 
     /// Real pool threads, for tests of data races. Runs then no longer repeat exactly.
     bool UsesRealThreads = false;
+
+    /// Where the scenes, texts, art and configuration come from; by default the packaged ones beside the program.
+    Platform::Path PackagedData;
 };
 
 enum class Exit {

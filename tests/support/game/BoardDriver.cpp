@@ -6,6 +6,7 @@
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
+#include "game/Runtime/DrawnBoard.h"
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
 #include "game/Runtime/Rack/LetterDragHandler.h"
 #include "game/Runtime/Rack/RackLettersBuilder.h"
@@ -371,10 +372,18 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
     return std::nullopt;
 }
 
-std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication&)
+std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication& game)
 {
     const GameboardController* controller = GameboardController::Instance();
-    return controller ? controller->DescribeDrawnApartFromGame() : std::optional<std::string>("there is no board");
+    const IGame* current = controller ? controller->CurrentGame() : nullptr;
+    const auto* board = Find<Rack::BoardLettersBuilder>(game, "Board");
+    const auto* rack = Find<Rack::RackLettersBuilder>(game, "Rack");
+    if (!current || !board || !rack)
+        return "there is no board";
+    // Every tile of the scene, whether the board's pool still knows it or not.
+    const std::vector<Rack::LetterObject*> found = Platform::FindAll<Rack::LetterObject>(&game.Root());
+    const std::vector<const Rack::LetterObject*> tiles(found.begin(), found.end());
+    return DrawnBoard::DescribeApartFromGame(*current, *board, *rack, tiles, true);
 }
 
 void BoardDriver::Check()
