@@ -146,14 +146,18 @@ Task<> MoveChoreographer::ManageVortexAnimationOnPlay(bool isVictory, bool isBoa
                                                       std::vector<PendingLetter> pendingLetters,
                                                       ScoreAnimator* otherPlayerScoreAnimator, OperationToken token)
 {
-    if (isBoardReset)
+    if (isBoardReset) {
+        // This lesson tells of the vortex to come: it opens before it, over the board as the move left it, which the
+        // game has already cleared. The board is judged once the vortex has cleared it too.
+        co_await OpenStarLesson(token);
         co_await Delay(Seconds(c_.delayBeforeVortex_));
+    }
     Task<> rack = Done();
     if (!isVictory) {
         c_.feedback_->SwitchPlayer();
         rack = FillRack(true);
     }
-    // The board at rest is judged before any lesson: a winning move deals no rack.
+    // Where no vortex comes, the board at rest is judged before any lesson: a winning move deals no rack.
     if (!isBoardReset) {
         co_await std::move(rack);
         co_await c_.RedrawIfDrawnApartFromGame(!isVictory);
@@ -166,7 +170,6 @@ Task<> MoveChoreographer::ManageVortexAnimationOnPlay(bool isVictory, bool isBoa
     c_.gridAnimation_->VortexAnimation({origin.X, origin.Y});
     co_await WhenAll(std::move(rack), std::move(reset), Delay(Seconds(c_.gridAnimation_->VortexDuration())));
     co_await c_.RedrawIfDrawnApartFromGame(!isVictory);
-    co_await OpenStarLesson(token);
     if (!UserDataHelper::IsVortexTutorialDone()) {
         co_await c_.OpenTutorial(PopupEntityId::GetVortex, token);
         UserDataHelper::SetVortexTutorialDone();
