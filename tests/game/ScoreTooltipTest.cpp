@@ -1,5 +1,9 @@
+#include "engine/Impl/Game/SaveString.h"
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
+#include "game/Runtime/Rack/CellContainer.h"
+#include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/TurnWidgets.h"
+#include "game/UserData/UserDataHelper.h"
 #include "platform/core/Device.h"
 #include "platform/core/Format.h"
 #include "tests/support/game/BoardDriver.h"
@@ -125,6 +129,64 @@ TEST(ScoreTooltip, TheBadgesHideAsFewLettersAsTheBoardAllowsAndNoneBeingLaid)
             }
             EXPECT_LE(static_cast<int>(hidden.size()), test.Hidden);
             tooltip.Hide();
+        }
+    }
+}
+
+// Played through the board: the letters of a crowded board and those dragged from the rack, as the board holds them.
+// A and L laid after S make SAL, ANEGO and LA; the badges of their points, or of the winning move, hide no letter.
+TEST(ScoreTooltip, TheBadgesOfAMoveOnTheBoardHideNoneOfItsLetters)
+{
+    using namespace Pelko::Impl::Engine;
+    const std::vector<std::string> rows{"......A..", "....T.SAL", "PARTECINA", "....L..E.", "....A..G.", ".......O."};
+    const std::vector<QPoint> laid{{7, 1}, {8, 1}};
+    for (const int points : {0, 20}) {
+        SCOPED_TRACE(points);
+        GameApplication game({.Locale = "es", .Prepare = GameApplication::PastTheTutorials});
+        game.WaitForView();
+        BoardDriver driver(game, {});
+        driver.PlayMatches(0);
+        // The board's letters go to both sides in turn, and the laid ones to the rack.
+        GameState state = GameStateReader::ReadFromBase64(UserDataHelper::GetGameState());
+        const Charset& charset = state.GameConfig.Charset();
+        state.Board = {};
+        state.LastPlayedMove.reset();
+        state.Scores.One.Points = static_cast<std::uint8_t>(points);
+        for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+            for (int x = 0; x < 9; ++x)
+                if (const char letter = rows[y][x]; letter != '.') {
+                    if (const auto at = std::ranges::find(laid, QPoint(x, y)); at != laid.end())
+                        state.Rack.at(at - laid.begin()) = charset.ToRichLetter(letter);
+                    else
+                        state.Board[Position::At(x, y)] =
+                            Cell(x % 2 == 0 ? CellOwner::PlayerOne : CellOwner::PlayerTwo, charset.ToLetter(letter));
+                }
+        game.App().Prefs().SetString("GameState", GameStateWriter::WriteAsBase64(state));
+        game.App().Prefs().Save();
+        game.Relaunch(Exit::Killed);
+        game.WaitForView();
+        driver.PlayMatches(0);
+        auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+        auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+        for (int slot = 0; slot < static_cast<int>(laid.size()); ++slot) {
+            game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(slot)),
+                      HeadlessApplication::CentreOf(*board.GetCell(laid[slot].x(), laid[slot].y())), 6);
+            game.RunFor(0.5s);
+        }
+        const auto& tooltip = game.Get<Runtime::GridLetterInfosExposer>("ScoreTooltip");
+        ASSERT_TRUE(tooltip.IsShown());
+        EXPECT_EQ(tooltip.IsVictory(), points == 20);
+        for (const char* name : {"ScoreTooltip/GainedBadge", "ScoreTooltip/TakenBadge"}) {
+            const QQuickItem& badge = game.Get(name);
+            if (!badge.isVisible())
+                continue;
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 9; ++x)
+                    if (const Runtime::Rack::CellContainer* cell = board.GetCell(x, y); cell->Letter()) {
+                        const double inset = cell->width() * Runtime::GridLetterInfosExposer::TileInset;
+                        EXPECT_FALSE(PlaceOf(badge).intersects(PlaceOf(*cell) - QMarginsF(inset, inset, inset, inset)))
+                            << name << " hides the letter at " << x << ", " << y;
+                    }
         }
     }
 }
