@@ -206,12 +206,11 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
     case LoadGameResultEnum::PlayerTurn: MarkAdvertisingReady(); break;
     case LoadGameResultEnum::AiTurn: {
         MarkAdvertisingReady();
-        // A match saved before the computer's opening move: its opening is told as a new match tells it, the lessons
-        // of the first match aside.
+        // A match saved before the computer's opening move: its opening pass is told as a new match tells it, in the
+        // first match as in any other.
         const bool isOpening = currentGame_->LastPlayedMove() == nullptr;
-        const bool tellsOpening = isOpening && UserDataHelper::IsOneLetterOnePointTutorialDone();
         co_await RecoverFrom(PlayAITurn(false));
-        if (tellsOpening && !engineFailed_ && currentGame_ &&
+        if (isOpening && !engineFailed_ && currentGame_ &&
             HasFlag(currentGame_->GameEvents(), GameEventFlags::Passed)) {
             ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnAfterAI);
             if (NavigationManager* navigation = NavigationManager::Instance())

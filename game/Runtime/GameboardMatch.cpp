@@ -160,7 +160,9 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
         co_await RecoverFrom(PlayAITurn(true));
         MarkAdvertisingReady();
         gameInteraction_->setEnabled(true);
-        if (!isTutorial && !engineFailed_) {
+        // In the first match a lesson follows the computer's opening move, and none its pass.
+        const bool passed = currentGame_ && HasFlag(currentGame_->GameEvents(), GameEventFlags::Passed);
+        if ((!isTutorial || passed) && !engineFailed_) {
             ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnAfterAI);
             co_await WaitForNoPopin();
         }

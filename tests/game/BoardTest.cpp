@@ -737,43 +737,54 @@ TEST(Board, AWinsCupsAreOnDiskWithTheWinBeforeItsResultShows)
 }
 
 // When the computer opens by passing, the player is told so, and told to lay the first word through the centre: in a
-// new match, and in one that was saved before the computer's opening move and is opened again.
+// new match, and in one that was saved before the computer's opening move and is opened again; in a first match whose
+// lessons are done, and in a new player's, once the lesson of the player's colour has gone.
 TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
 {
-    for (const bool reopened : {false, true}) {
-        SCOPED_TRACE(reopened ? "a match opened again" : "a new match");
-        const auto passes = std::make_shared<int>(reopened ? 0 : 1);
-        GameApplication game(PassingEngine::Around({.Prepare =
-                                                        [](TestApplication& app) {
-                                                            MakeSeasonedPlayer(3);
-                                                            // A first match, whose lessons are all done: the computer
-                                                            // opens.
-                                                            app.App().Prefs().SetInt("s_ge", 0);
-                                                        }},
-                                                   passes));
-        if (reopened) {
-            // Killed while the computer thinks over its opening move, which is then played at the next launch.
-            game.Expect(
-                [] {
-                    const GameboardController* board = GameboardController::Instance();
-                    return board && board->IsThinking() && !board->CurrentGame()->LastPlayedMove() &&
-                           UserDataHelper::HasGameInProgress();
-                },
-                "the computer's opening turn");
-            *passes = 1;
-            game.Relaunch(Exit::Killed);
+    for (const bool newPlayer : {false, true})
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(Platform::Format("{0}, {1}", newPlayer ? "a new player" : "lessons done",
+                                          reopened ? "a match opened again" : "a new match"));
+            const auto passes = std::make_shared<int>(reopened ? 0 : 1);
+            GameApplication game(PassingEngine::Around({.Prepare =
+                                                            [newPlayer](TestApplication& app) {
+                                                                if (newPlayer)
+                                                                    return;
+                                                                MakeSeasonedPlayer(3);
+                                                                // A first match, whose lessons are all done: the
+                                                                // computer opens.
+                                                                app.App().Prefs().SetInt("s_ge", 0);
+                                                            }},
+                                                       passes));
+            if (newPlayer) {
+                game.WaitForPopup(PopupEntityId::GameStart);
+                game.Click("GameStart/CloseButton");
+            }
+            if (reopened) {
+                // Killed while the computer thinks over its opening move, which is then played at the next launch.
+                game.Expect(
+                    [] {
+                        const GameboardController* board = GameboardController::Instance();
+                        return board && board->IsThinking() && !board->CurrentGame()->LastPlayedMove() &&
+                               UserDataHelper::HasGameInProgress();
+                    },
+                    "the computer's opening turn");
+                *passes = 1;
+                game.Relaunch(Exit::Killed);
+            }
+            QQuickItem* popin = nullptr;
+            game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; },
+                        "the your-turn popin");
+            EXPECT_EQ(game.FrontPopup(), PopupEntityId::None);
+            EXPECT_EQ(*passes, 0);
+            ASSERT_TRUE(Board().CurrentGame());
+            EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
+            const std::vector<std::string> texts = TextsIn(popin);
+            const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
+            EXPECT_TRUE(shows("board.aiPassed"));
+            EXPECT_TRUE(shows("popin.youStart"));
+            EXPECT_FALSE(shows("popin.youAnswer"));
         }
-        QQuickItem* popin = nullptr;
-        game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; }, "the your-turn popin");
-        EXPECT_EQ(*passes, 0);
-        ASSERT_TRUE(Board().CurrentGame());
-        EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
-        const std::vector<std::string> texts = TextsIn(popin);
-        const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
-        EXPECT_TRUE(shows("board.aiPassed"));
-        EXPECT_TRUE(shows("popin.youStart"));
-        EXPECT_FALSE(shows("popin.youAnswer"));
-    }
 }
 
 /// A German match seen once, with the player to move: A, R and M of the rack go down column 6, above the computer's

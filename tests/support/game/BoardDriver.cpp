@@ -12,6 +12,7 @@
 #include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/ScoreAnimator.h"
 #include "game/UserData/BadgesDataHelper.h"
+#include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Button.h"
@@ -52,6 +53,22 @@ bool HasPendingLetters(const GameApplication& game)
         if (const Rack::LetterObject* letter = rack->GetLetter(slot); letter && !letter->IsOnRack())
             return true;
     return false;
+}
+
+/// The popin that a tap on a help asks for, refused because another one showed: the player may tap while one shows.
+/// The help is given all the same.
+std::optional<PopinIdEnum> RefusedHelpPopin(const std::string& line)
+{
+    static constexpr std::string_view Refusal = "PopinManager.TryLoadPopin - ";
+    const std::size_t at = line.find(Refusal);
+    if (at == std::string::npos || line.find("when currentPopinData exists") == std::string::npos)
+        return std::nullopt;
+    const std::string_view rest = std::string_view(line).substr(at + Refusal.size());
+    for (const PopinIdEnum popin :
+         {PopinIdEnum::WordGaugeActivated, PopinIdEnum::SuggestWordNoAd, PopinIdEnum::SuggestWordNoSuggestion})
+        if (rest.starts_with(ToString(popin) + " "))
+            return popin;
+    return std::nullopt;
 }
 
 } // namespace
@@ -121,6 +138,13 @@ void BoardDriver::Watch()
         // No fault excuses a board that does not draw the game.
         if (line.find(GameboardController::DrawnApartFromGameMessage) != std::string::npos)
             Fail(line);
+        // A tap on a help while a popin shows asks for a second one, which is refused and says so; the gauge is on
+        // all the same, as the board shows beside the rack.
+        if (const std::optional<PopinIdEnum> refused = RefusedHelpPopin(line)) {
+            if (*refused == PopinIdEnum::WordGaugeActivated && !UserDataHelper::WordGaugeActivated())
+                Fail("the word gauge was paid for and its notice refused, and it is off: " + line);
+            continue;
+        }
         // A burst of taps may ask for two popins at once: the second is refused, and says so.
         if (now <= burstUntil_ && line.find("when currentPopinData exists") != std::string::npos)
             continue;
