@@ -101,6 +101,7 @@ int RunSoak(const std::vector<std::string>& arguments)
                    Testing::Advertising::Local);
     game.WaitForView();
     Testing::BoardDriver driver(game, {.Seed = seed, .Chaos = line.Has("--chaos")});
+    const int savesBefore = game.Files.RenamesTo("preferences.json");
     try {
         driver.PlayMatches(matches);
     } catch (const std::exception& error) {
@@ -128,6 +129,7 @@ int RunSoak(const std::vector<std::string>& arguments)
         "gauges, {9} rewinds, {10} requests, game {11}\n",
         seed, language, matches, wins, losses, driver.Steps(), helps.Passes, helps.Suggestions, helps.Gauges,
         helps.Rewinds, game.Web.Requests.size(), std::hash<std::string>{}(prefs.GetString("GameState", "")));
+    std::cout << Format("preferences saved {0} times\n", game.Files.RenamesTo("preferences.json") - savesBefore);
     std::cout << Format("main thread a frame, over {0} frames: median {1:F3} ms, p99 {2:F3} ms, max {3:F3} ms\n",
                         game.Frames(), game.Percentile(0.5), game.Percentile(0.99), game.Percentile(1.0));
     return 0;
