@@ -332,14 +332,12 @@ void GameboardController::SaveGameState(bool withRewind)
         helps_->SetRewindButtonState();
     }
     UserDataHelper::SetGameState(currentGame_->AsBase64());
-    UserDataHelper::SaveGameData();
 }
 
 void GameboardController::ClearSavedGameState()
 {
     UserDataHelper::ClearGameState();
     UserDataHelper::ClearRewindGameState();
-    UserDataHelper::SaveGameData();
     helps_->SetRewindButtonState();
 }
 

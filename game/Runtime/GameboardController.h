@@ -249,7 +249,7 @@ private:
     Platform::Task<> PlayAITurn(bool isFirstTurn);
     Platform::Task<> PlayAITurn(bool isFirstTurn, GameVisualInformation before, bool isReplay);
     Platform::Task<> ReplayAITurn(GameVisualInformation before);
-    /// Records the end in its order, and flushes it with the clearing of the saved match.
+    /// Records the end in its order, in one frame with the clearing of the saved match: they are saved together.
     void RecordEndOfMatch(bool isWin, AiLevel level);
     Platform::Task<> FinishMatch();
     /// The result leads to the next match. One that could not be shown would leave the finished board for good.

@@ -100,7 +100,6 @@ Task<> RewardedHelps::BringBackLettersAndSuggestWord()
     if (UserDataHelper::GetSuggestionCount() > 0) {
         // The word laid is no part of the saved match: what is kept is the stock, on disk before it shows one less.
         UserDataHelper::UseSuggestion();
-        UserDataHelper::SaveGameData();
         co_await GetSuggestedWord();
     } else if (!IsRewardedAdAvailable()) {
         AnalyticsManager::Instance().RewardedOpportunityMissed(GameboardController::SuggestRewardedKey);
@@ -180,7 +179,6 @@ Task<> RewardedHelps::ActivateAndComputeWordGauge()
 {
     // With the stock that paid for it, if any: both are on disk before the popin tells of it.
     UserDataHelper::SetWordGaugeActivated(true);
-    UserDataHelper::SaveGameData();
     ActionManager::Instance().RaiseAction(ActionIdEnum::OpenWordGaugeActivatedPopin);
     SetWordGaugeButtonState();
     co_await ComputeWordGaugeIfNeeded();
@@ -226,7 +224,6 @@ void RewardedHelps::RewindLastMove()
     } catch (const std::exception& error) {
         Log::Exception(InvalidOperationException(std::string("Cannot rewind to an unreadable game: ") + error.what()));
         UserDataHelper::ClearRewindGameState();
-        UserDataHelper::SaveGameData();
         SetRewindButtonState();
         return;
     }
@@ -269,7 +266,6 @@ Task<> RewardedHelps::Rewind()
             // a kill during the animations keeps both or neither.
             UserDataHelper::ClearRewindGameState();
             UserDataHelper::SetGameState(a);
-            UserDataHelper::SaveGameData();
             reached = std::move(older);
             co_await c_.rewind_->AnimateRewindGame(*c_.currentGame_);
             co_await c_.rewind_->AnimateRewindGame(*between);

@@ -20,8 +20,15 @@ bool Fits(const nlohmann::json& number)
 
 } // namespace
 
-Preferences::Preferences(IFileSystem& files, const Path& folder)
-    : files_(files), path_(folder / "preferences.json"), backupPath_(folder / "preferences.json.bak")
+Preferences::Preferences(IFileSystem& files, const Path& folder, FrameLoop* frames)
+    : files_(files), path_(folder / "preferences.json"), backupPath_(folder / "preferences.json.bak"), frames_(frames)
+{
+    Load();
+    if (frames_)
+        frameDone_ = frames_->OnFrameDone.Subscribe([this] { SaveAtFrameEnd(); });
+}
+
+void Preferences::Load()
 {
     Reading file = Read(path_);
     if (file.Result == Outcome::Sound) {
@@ -44,18 +51,29 @@ Preferences::Preferences(IFileSystem& files, const Path& folder)
     }
 }
 
+Preferences::Batch::Batch(Preferences& preferences) : preferences_(preferences)
+{
+    ++preferences_.batches_;
+}
+
+Preferences::Batch::~Batch()
+{
+    if (--preferences_.batches_ == 0 && preferences_.frames_ && !preferences_.frames_->IsInFrame())
+        preferences_.Save();
+}
+
 void Preferences::DeleteKey(std::string_view key)
 {
     if (const auto entry = values_.find(key); entry != values_.end()) {
         values_.erase(entry);
-        isDirty_ = true;
+        Changed();
     }
 }
 
-void Preferences::Save()
+bool Preferences::Save()
 {
     if (!isDirty_)
-        return;
+        return true;
     try {
         const Path temporary = TemporaryPathFor(path_);
         files_.Write(temporary, AsBytes(Serialize()), FileAccess::Default);
@@ -63,9 +81,21 @@ void Preferences::Save()
         files_.Rename(temporary, path_);
         isDirty_ = false;
         isFileSound_ = true;
+        hasFailed_ = false;
+        return true;
     } catch (const IoException& error) {
         Log::Error("The preferences were not saved: {0}", error.what());
+        hasFailed_ = true;
+        if (frames_)
+            failedAt_ = frames_->Now(TimeKind::WallClock);
+        return false;
     }
+}
+
+void Preferences::LeaveFrames()
+{
+    frameDone_ = {};
+    frames_ = nullptr;
 }
 
 void Preferences::Set(std::string_view key, Value value)
@@ -73,8 +103,25 @@ void Preferences::Set(std::string_view key, Value value)
     const auto [entry, isNew] = values_.try_emplace(std::string(key), value);
     if (isNew || entry->second != value) {
         entry->second = std::move(value);
-        isDirty_ = true;
+        Changed();
     }
+}
+
+void Preferences::Changed()
+{
+    isDirty_ = true;
+    // A new change is worth a new try at once.
+    hasFailed_ = false;
+    if (frames_ && !frames_->IsInFrame() && batches_ == 0)
+        Save();
+}
+
+void Preferences::SaveAtFrameEnd()
+{
+    // A disk that has just failed is not asked again each frame, only when something new changes or a while later.
+    if (hasFailed_ && frames_->Now(TimeKind::WallClock) - failedAt_ < RetryInterval)
+        return;
+    Save();
 }
 
 Bytes Preferences::ReadRetrying(const Path& path)

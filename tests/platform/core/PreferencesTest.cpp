@@ -12,11 +12,95 @@ using namespace Testing;
 using namespace testing;
 namespace fs = std::filesystem;
 
+/// Between frames, as a test runs, the two changes make one save.
 void SaveGeneration(int generation)
 {
+    const Preferences::Batch together(Prefs());
     Prefs().SetInt("first", generation);
     Prefs().SetString("second", std::to_string(generation));
-    Prefs().Save();
+}
+
+/// What the disk holds under `key`, as the next launch would read it.
+int Stored(TestApplication& app, std::string_view key)
+{
+    return Preferences(app.Files, app.DataFolder()).GetInt(key, -1);
+}
+
+int SaveCount(TestApplication& app)
+{
+    return app.Files.RenamesTo("preferences.json");
+}
+
+// A frame's changes, wherever in the frame they come, are saved once, when it has run and before it is drawn.
+TEST(Preferences, TheChangesOfAFrameAreOnDiskBeforeItIsShownInOneSave)
+{
+    TestApplication app;
+    const int before = SaveCount(app);
+    std::optional<int> storedInFrame;
+    const Subscription update = Frames().OnUpdate.Subscribe([] {
+        Prefs().SetInt("first", 1);
+        Prefs().SetInt("second", 2);
+    });
+    const Subscription end = Frames().OnFrameEnd.Subscribe([&] {
+        Prefs().SetInt("third", 3);
+        storedInFrame = Stored(app, "first");
+    });
+    app.Step();
+
+    EXPECT_EQ(storedInFrame, -1);
+    EXPECT_EQ(SaveCount(app) - before, 1);
+    EXPECT_EQ(Stored(app, "first"), 1);
+    EXPECT_EQ(Stored(app, "second"), 2);
+    EXPECT_EQ(Stored(app, "third"), 3);
+
+    // A frame that changes nothing, or sets what is stored already, writes nothing.
+    app.Step();
+    EXPECT_EQ(SaveCount(app) - before, 1);
+}
+
+// Between frames, as in an input event, nothing comes before the window draws: a change is saved at once, unless a
+// batch holds it with others.
+TEST(Preferences, AChangeBetweenFramesIsSavedAtOnceOrWithItsBatch)
+{
+    TestApplication app;
+    const int before = SaveCount(app);
+    Prefs().SetInt("first", 1);
+    EXPECT_EQ(Stored(app, "first"), 1);
+    EXPECT_EQ(SaveCount(app) - before, 1);
+    {
+        const Preferences::Batch outer(Prefs());
+        Prefs().SetInt("first", 2);
+        {
+            const Preferences::Batch inner(Prefs());
+            Prefs().DeleteKey("first");
+        }
+        Prefs().SetInt("second", 2);
+        EXPECT_EQ(Stored(app, "first"), 1);
+    }
+    EXPECT_EQ(Stored(app, "first"), -1);
+    EXPECT_EQ(Stored(app, "second"), 2);
+    EXPECT_EQ(SaveCount(app) - before, 2);
+}
+
+// A save that fails is logged and not taken for done: the change stays to be saved, and the frames try again, though
+// not every frame while the disk goes on failing.
+TEST(Preferences, AFailedSaveIsReportedAndTriedAgain)
+{
+    TestApplication app;
+    app.Files.FailWrites();
+    const Subscription change = Frames().OnUpdate.Subscribe([] { Prefs().SetInt("first", 1); });
+    app.Step();
+    EXPECT_EQ(app.Log.Count("The preferences were not saved"), 1);
+    EXPECT_FALSE(Prefs().Save());
+    EXPECT_EQ(app.Log.Count("The preferences were not saved"), 2);
+
+    app.RunFor(Preferences::RetryInterval / 2);
+    EXPECT_EQ(app.Log.Count("The preferences were not saved"), 2);
+    app.Files.Heal();
+    EXPECT_EQ(Stored(app, "first"), -1);
+    app.RunFor(Preferences::RetryInterval);
+    EXPECT_EQ(Stored(app, "first"), 1);
+    EXPECT_TRUE(Prefs().Save());
 }
 
 TEST(Preferences, KeepTheirTypesAcrossARelaunch)

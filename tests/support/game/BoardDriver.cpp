@@ -12,6 +12,7 @@
 #include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/ScoreAnimator.h"
 #include "game/UserData/BadgesDataHelper.h"
+#include "game/UserData/StoredKeys.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Format.h"
@@ -181,36 +182,37 @@ namespace {
 /// The stored values that the screen shows as won, paid for or set: the ladder, the stocks and the gauge, the
 /// statistics, the options and the avatar, the lessons and popups seen, the trophies seen, and the match.
 enum class StoredType { Int, Float, Text };
+namespace Key = Game::StoredKeys;
 constexpr std::array<std::pair<std::string_view, StoredType>, 29> ShownKeys{{
-    {"BadgeIndex", StoredType::Int},
-    {"BadgeProgress", StoredType::Float},
-    {"sc", StoredType::Int},
-    {"wgc", StoredType::Int},
-    {"rwc", StoredType::Int},
-    {"WordGaugeActivated", StoredType::Int},
-    {"s_ge", StoredType::Int},
-    {"EasyWin", StoredType::Int},
-    {"EasyLoss", StoredType::Int},
-    {"MediumWin", StoredType::Int},
-    {"MediumLoss", StoredType::Int},
-    {"HardWin", StoredType::Int},
-    {"HardLoss", StoredType::Int},
-    {"EloScore", StoredType::Int},
-    {"IsDarkModeEnabled", StoredType::Int},
-    {"IsSoundDisabled", StoredType::Int},
-    {"Avatar", StoredType::Int},
-    {"TutorialStep", StoredType::Int},
-    {"StarAndVortexTutorial", StoredType::Int},
-    {"WordGaugeExplained", StoredType::Int},
-    {"RewindExplained", StoredType::Int},
-    {"ProfileSeen", StoredType::Int},
-    {"GameRated", StoredType::Int},
-    {"LeaderboardWelcomeSeen", StoredType::Int},
-    {"LeaderboardPeriodSeenKey", StoredType::Text},
-    {"TrophySeenCount", StoredType::Int},
-    {"GameState", StoredType::Text},
-    {"RewindGameStateA", StoredType::Text},
-    {"RewindGameStateB", StoredType::Text},
+    {Key::BadgeIndex, StoredType::Int},
+    {Key::BadgeProgress, StoredType::Float},
+    {Key::SuggestionCount, StoredType::Int},
+    {Key::WordGaugeCount, StoredType::Int},
+    {Key::RewindCount, StoredType::Int},
+    {Key::WordGaugeActivated, StoredType::Int},
+    {Key::GamesEnded, StoredType::Int},
+    {Key::EasyWin, StoredType::Int},
+    {Key::EasyLoss, StoredType::Int},
+    {Key::MediumWin, StoredType::Int},
+    {Key::MediumLoss, StoredType::Int},
+    {Key::HardWin, StoredType::Int},
+    {Key::HardLoss, StoredType::Int},
+    {Key::EloScore, StoredType::Int},
+    {Key::IsDarkModeEnabled, StoredType::Int},
+    {Key::IsSoundDisabled, StoredType::Int},
+    {Key::Avatar, StoredType::Int},
+    {Key::TutorialStep, StoredType::Int},
+    {Key::StarAndVortexTutorial, StoredType::Int},
+    {Key::WordGaugeExplained, StoredType::Int},
+    {Key::RewindExplained, StoredType::Int},
+    {Key::ProfileSeen, StoredType::Int},
+    {Key::GameRated, StoredType::Int},
+    {Key::LeaderboardWelcomeSeen, StoredType::Int},
+    {Key::LeaderboardPeriodSeen, StoredType::Text},
+    {Key::TrophySeenCount, StoredType::Int},
+    {Key::GameState, StoredType::Text},
+    {Key::RewindGameStateA, StoredType::Text},
+    {Key::RewindGameStateB, StoredType::Text},
 }};
 
 std::string ValueOf(const Platform::Preferences& prefs, std::string_view key, StoredType kind)
@@ -239,7 +241,7 @@ void BoardDriver::RelaunchAndCheckWhatWasShown(Exit exit)
     if (exit == Exit::Orderly)
         return game_.Launch();
 
-    // A flush that an injected fault stopped leaves the disk behind until the next one.
+    // A save that an injected fault stopped leaves the disk behind until the next one.
     const std::vector<std::string> errors = game_.Log.Errors();
     bool saveFailed = false;
     for (; savesFailedSeen_ < errors.size(); ++savesFailedSeen_)
