@@ -697,6 +697,41 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
     }
 }
 
+// The end of a match is recorded whole and once, though its Elo cannot be reckoned: the Elo stays as it was, and a kill
+// while the result shows brings back no match to be played and counted again.
+TEST(Board, AMatchEndWhoseEloFailsIsCountedOnceOverRelaunches)
+{
+    const auto eloFailures = std::make_shared<int>(0);
+    GameApplication game(EloFailingEngine::Around(Seasoned(), eloFailures));
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    const int ended = UserStatisticsHelper::GetRealGameEnded();
+    const int losses = Losses(game);
+    // The player passes until the computer wins.
+    while (!IsWon()) {
+        ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
+        if (IsWon())
+            break;
+        *eloFailures = 1;
+        game.Click("PlayButton");
+        game.RunFor(0.3s);
+        game.Click("PlayButton");
+        game.RunFor(0.1s);
+    }
+    ASSERT_EQ(*eloFailures, 0);
+    game.WaitForPopup(PopupEntityId::Result);
+    game.RunFor(1s);
+    for (int launch = 1; launch <= 2; ++launch) {
+        SCOPED_TRACE(Platform::Format("relaunch {0}", launch));
+        game.Relaunch(Exit::Killed);
+        game.WaitForView();
+        BoardDriver(game, {.Seed = 1}).PlayMatches(0);
+        EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+        EXPECT_EQ(Losses(game), losses + 1);
+        ASSERT_TRUE(Board().CurrentGame());
+        EXPECT_LE(Board().CurrentGame()->Turn(), 1) << "the ended match came back";
+    }
+}
+
 // A win's cups are the player's from the winning move on, as the win is: killed before its result shows, the game
 // keeps both; left to show it, the result plays the ladder's move once.
 TEST(Board, AWinsCupsAreOnDiskWithTheWinBeforeItsResultShows)
