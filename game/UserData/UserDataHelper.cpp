@@ -418,7 +418,9 @@ void UseRewind()
 
 int NewRewardedSeen()
 {
-    return AddToCount(Key::RewardedSeen, 1) - 1;
+    const int seen = AddToCount(Key::RewardedSeen, 1) - 1;
+    Prefs().Save();
+    return seen;
 }
 
 bool HasRatedGame()

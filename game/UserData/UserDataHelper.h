@@ -111,8 +111,8 @@ void UseWordGauge();
 int GetRewindCount();
 void UseRewind();
 
-/// Counts a rewarded advertisement, and returns how many came before it. Not flushed: the count is only reported, and
-/// nothing on screen shows it: it reaches the disk with the next flush.
+/// Counts a rewarded advertisement, and returns how many came before it. Flushed, as the count is reported: a kill
+/// after it does not count the advertisement again.
 int NewRewardedSeen();
 
 // Rating the game

@@ -269,5 +269,14 @@ TEST(KeptAfterAKill, ALessonOrPopupSeenIsNotShownAgain)
     }
 }
 
+// A rewarded advertisement is counted once, as it is reported: the count is kept from the moment it grows.
+TEST(KeptAfterAKill, ARewardedAdvertisementSeenIsCountedOnce)
+{
+    TestApplication app;
+    EXPECT_EQ(UserDataHelper::NewRewardedSeen(), 0);
+    app.Relaunch(Exit::Killed);
+    EXPECT_EQ(UserDataHelper::NewRewardedSeen(), 1);
+}
+
 } // namespace
 } // namespace Game
