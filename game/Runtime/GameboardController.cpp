@@ -225,6 +225,8 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
         break;
     default: throw ArgumentOutOfRangeException("loadGameResultEnum");
     }
+    if (!engineFailed_)
+        co_await helps_->LayStoredSuggestion();
     isWaitingForPlayer_ = true;
     canCreateNewGame_ = true;
     if (AdsManager* ads = AdsManager::Instance())
@@ -333,6 +335,7 @@ void GameboardController::SaveGameState(bool withRewind)
         helps_->SetRewindButtonState();
     }
     UserDataHelper::SetGameState(currentGame_->AsBase64());
+    helps_->KeepSuggestionWith(*currentGame_, withRewind);
     UserDataHelper::SaveGameData();
 }
 
@@ -340,6 +343,7 @@ void GameboardController::ClearSavedGameState()
 {
     UserDataHelper::ClearGameState();
     UserDataHelper::ClearRewindGameState();
+    UserDataHelper::ClearSuggestedWord();
     UserDataHelper::SaveGameData();
     helps_->SetRewindButtonState();
 }

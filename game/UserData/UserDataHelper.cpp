@@ -23,6 +23,7 @@ constexpr std::string_view IsSoundDisabled = "IsSoundDisabled";
 constexpr std::string_view GameState = "GameState";
 constexpr std::string_view RewindGameStateA = "RewindGameStateA";
 constexpr std::string_view RewindGameStateB = "RewindGameStateB";
+constexpr std::string_view SuggestedWord = "SuggestedWord";
 constexpr std::string_view WordGaugeActivated = "WordGaugeActivated";
 constexpr std::string_view LastGameIsVictory = "LastGameIsVictory";
 constexpr std::string_view EloScore = "EloScore";
@@ -203,6 +204,24 @@ void ClearRewindGameState()
 {
     Prefs().DeleteKey(Key::RewindGameStateA);
     Prefs().DeleteKey(Key::RewindGameStateB);
+}
+
+std::string GetSuggestedWord()
+{
+    return Prefs().GetString(Key::SuggestedWord);
+}
+
+void SetSuggestedWord(std::string suggestion)
+{
+    Prefs().SetString(Key::SuggestedWord, std::move(suggestion));
+}
+
+bool ClearSuggestedWord()
+{
+    if (!Prefs().HasKey(Key::SuggestedWord))
+        return false;
+    Prefs().DeleteKey(Key::SuggestedWord);
+    return true;
 }
 
 bool WordGaugeActivated()

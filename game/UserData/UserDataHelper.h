@@ -45,6 +45,12 @@ void SetRewindGameStateA(std::string state);
 void SetRewindGameStateB(std::string state);
 void ClearRewindGameState();
 
+/// The suggested word paid for in the current turn, as `StoredSuggestion` writes it; empty when there is none.
+std::string GetSuggestedWord();
+void SetSuggestedWord(std::string suggestion);
+/// Whether there was one to clear.
+bool ClearSuggestedWord();
+
 bool WordGaugeActivated();
 void SetWordGaugeActivated(bool activated);
 bool LastGameIsVictory();

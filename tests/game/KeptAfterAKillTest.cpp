@@ -1,6 +1,9 @@
+#include "engine/Impl/Game/SaveString.h"
 #include "game/Ads/AdsManager.h"
 #include "game/Ads/LocalAdView.h"
 #include "game/Runtime/GameboardController.h"
+#include "game/Runtime/Rack/LetterObject.h"
+#include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Trophies/TrophyManager.h"
 #include "game/UserData/BadgesDataHelper.h"
 #include "game/UserData/UserDataHelper.h"
@@ -219,6 +222,104 @@ TEST(KeptAfterAKill, AHelpBoughtOrUsedWithWhatItGave)
             driver.PlayMatches(0);
             EXPECT_EQ(Board().CurrentGame()->AsBase64(), older);
         }
+    }
+}
+
+/// The letters that lie on the board, not yet played: where, and which.
+std::vector<std::tuple<int, int, char16_t>> LaidLetters(GameApplication& game)
+{
+    std::vector<std::tuple<int, int, char16_t>> laid;
+    const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+    for (int slot = 0; slot < Runtime::Rack::RackLettersBuilder::MaxLetters; ++slot)
+        if (const Runtime::Rack::LetterObject* letter = rack.GetLetter(slot); letter && !letter->IsOnRack()) {
+            const auto [x, y] = letter->PositionInBoard();
+            laid.emplace_back(x, y, letter->Character());
+        }
+    std::ranges::sort(laid);
+    return laid;
+}
+
+// A suggestion paid for in this turn, from the stock or with an advertisement, is laid again on the same board after a
+// kill, and nothing more is paid. It lasts as long as its turn: once played, it is not laid again.
+TEST(KeptAfterAKill, ASuggestionPaidForIsLaidAgainAndPaidOnce)
+{
+    for (const bool withAdvertisement : {false, true}) {
+        SCOPED_TRACE(withAdvertisement ? "bought with an advertisement" : "from the stock");
+        GameApplication game(Seasoned(withAdvertisement ? 0 : 3, 1, 1), Advertising::Local);
+        game.WaitForView();
+        WaitForRewarded(game);
+        BoardDriver driver(game, {.Seed = 9});
+        driver.PlayMatches(0);
+        const std::string match = UserDataHelper::GetGameState();
+        game.Click("SuggestButton/Button");
+        if (withAdvertisement)
+            WatchAdvertisement(game);
+        game.RunFor(3s);
+        const auto laid = LaidLetters(game);
+        ASSERT_FALSE(laid.empty());
+        KillAndRelaunch(game);
+
+        game.Expect([&] { return BoardDriver::IsAtRest(game) && !LaidLetters(game).empty(); }, "the suggestion");
+        EXPECT_EQ(LaidLetters(game), laid);
+        EXPECT_EQ(UserDataHelper::GetGameState(), match);
+        EXPECT_EQ(UserDataHelper::GetSuggestionCount(), withAdvertisement ? 0 : 2);
+        EXPECT_FALSE(game.IsShown("AdRewarded"));
+        EXPECT_EQ(Platform::Prefs().GetInt("RewardedSeen"), withAdvertisement ? 1 : 0);
+        EXPECT_FALSE(game.CanPress("SuggestButton/Button")) << "a second suggestion for the same turn";
+        EXPECT_EQ(BoardDriver::CompareDrawnWithGame(game), std::nullopt);
+
+        // Played, the word is the match's, and no suggestion is left to lay.
+        game.Click("PlayButton");
+        game.Expect([&] { return UserDataHelper::GetGameState() != match; }, "the word played");
+        KillAndRelaunch(game);
+        driver.PlayMatches(0);
+        EXPECT_TRUE(LaidLetters(game).empty());
+        EXPECT_EQ(UserDataHelper::GetSuggestionCount(), withAdvertisement ? 0 : 2);
+    }
+}
+
+// What a relaunch finds stored for a suggestion is laid only when it is whole and fits the saved match and its turn; a
+// word still owed is asked of the engine. Nothing is paid again either way.
+TEST(KeptAfterAKill, AStoredSuggestionIsLaidOnlyOnItsOwnTurn)
+{
+    using namespace Pelko::Impl::Engine;
+    struct Case {
+        const char* Name;
+        /// The value stored, from the save string of the match.
+        std::function<std::string(const std::string&)> Stored;
+        bool Laid;
+    };
+    const std::vector<Case> cases{
+        {"owed, not yet found", [](const std::string& match) { return ":" + match; }, true},
+        {"damaged", [](const std::string& match) { return "40x:" + match; }, false},
+        {"a letter cut short", [](const std::string& match) { return "4041:" + match; }, false},
+        {"a slot twice", [](const std::string& match) { return "440450:" + match; }, false},
+        {"without its match", [](const std::string&) { return std::string("440:"); }, false},
+        {"of another turn",
+         [](const std::string& match) {
+             GameState state = GameStateReader::ReadFromBase64(match);
+             ++state.Turn;
+             return ":" + GameStateWriter::WriteAsBase64(state);
+         },
+         false},
+        {"letters that make no move", [](const std::string& match) { return "000886:" + match; }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        GameApplication game(Seasoned(3, 1, 1));
+        game.WaitForView();
+        BoardDriver driver(game, {.Seed = 9});
+        driver.PlayMatches(0);
+        Platform::Prefs().SetString("SuggestedWord", test.Stored(UserDataHelper::GetGameState()));
+        Platform::Prefs().Save();
+        KillAndRelaunch(game);
+        game.Expect([&] { return BoardDriver::IsAtRest(game) && !game.IsShown("Spinner"); }, "the player's turn");
+        game.RunFor(2s);
+
+        EXPECT_EQ(LaidLetters(game).empty(), !test.Laid);
+        EXPECT_EQ(Platform::Prefs().HasKey("SuggestedWord"), test.Laid);
+        EXPECT_EQ(UserDataHelper::GetSuggestionCount(), 3);
+        EXPECT_EQ(game.Log.Count("The suggested word kept for the match is dropped"), test.Laid ? 0 : 1);
     }
 }
 
