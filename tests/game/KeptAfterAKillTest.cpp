@@ -239,6 +239,56 @@ std::vector<std::tuple<int, int, char16_t>> LaidLetters(GameApplication& game)
     return laid;
 }
 
+/// Brings the match in progress one point short of the win, with the player to move, and wins it with the suggested
+/// word, played as a player plays it.
+void WinWithTheSuggestedWord(GameApplication& game, BoardDriver& driver)
+{
+    using namespace Pelko::Impl::Engine;
+    driver.PlayMatches(0);
+    GameState state = GameStateReader::ReadFromBase64(UserDataHelper::GetGameState());
+    state.LastPlayedMove.reset();
+    state.Scores.One.Points = 24;
+    Platform::Prefs().SetString("GameState", GameStateWriter::WriteAsBase64(state));
+    Platform::Prefs().Save();
+    KillAndRelaunch(game);
+    driver.PlayMatches(0);
+    game.Click("SuggestButton/Button");
+    game.Expect([&] { return game.CanPress("PlayButton") && !LaidLetters(game).empty(); }, "the suggested word");
+    game.RunFor(1s);
+    game.Click("PlayButton");
+    game.WaitForPopup(Result);
+}
+
+// The cups of a win played on the board, as the result shows them and as an advertisement doubles them, are on disk
+// with the win when the game is killed; the match that they ended is over for good.
+TEST(KeptAfterAKill, AWinsCupsShownAfterItsWinningMove)
+{
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "double cups paid with an advertisement" : "the result shown");
+        GameApplication game(Seasoned(5, 1, 1), Advertising::Local);
+        game.WaitForView();
+        WaitForRewarded(game);
+        BoardDriver driver(game, {.Seed = 9});
+        const int wins = UserStatisticsHelper::GetTotalWin();
+        const int ended = UserStatisticsHelper::GetRealGameEnded();
+        WinWithTheSuggestedWord(game, driver);
+        game.RunFor(3s);
+        if (doubled) {
+            game.Click("Result/DoubleCupsButton");
+            WatchAdvertisement(game);
+            game.RunFor(2s);
+        }
+        KillAndRelaunch(game);
+
+        EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), doubled ? 3 : 2);
+        EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), doubled ? 0 : 0.7f, 1e-5);
+        driver.PlayMatches(0);
+        EXPECT_EQ(UserStatisticsHelper::GetTotalWin(), wins + 1);
+        EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+        EXPECT_LE(Board().CurrentGame()->Turn(), 1) << "the match that was won came back";
+    }
+}
+
 // A suggestion paid for in this turn, from the stock or with an advertisement, is laid again on the same board after a
 // kill, and nothing more is paid. It lasts as long as its turn: once played, it is not laid again.
 TEST(KeptAfterAKill, ASuggestionPaidForIsLaidAgainAndPaidOnce)
