@@ -628,6 +628,26 @@ int Losses(TestApplication& app)
     return total;
 }
 
+/// Plays until a move wins the match: the player passes while the computer plays, or lays the engine's words while the
+/// computer passes. `beforeEachMove` runs before each move of the player.
+void PlayUntilWon(GameApplication& game, bool computerWins, const std::function<void()>& beforeEachMove)
+{
+    while (!IsWon()) {
+        ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
+        if (IsWon())
+            break;
+        beforeEachMove();
+        if (computerWins) {
+            game.Click("PlayButton");
+            game.RunFor(0.3s);
+            game.Click("PlayButton");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayTheEnginesWord(game));
+        }
+        game.RunFor(0.1s);
+    }
+}
+
 // From the winning move of either side until its result has gone, "+" takes no tap, not even a press and release
 // within one frame, at any pace of the frames: the ended match is counted once, and no new-match popup follows it.
 TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
@@ -655,21 +675,8 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
             game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
             const int ended = UserStatisticsHelper::GetRealGameEnded();
             const int losses = Losses(game);
-            while (!IsWon()) {
-                ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
-                if (IsWon())
-                    break;
-                // Whose move wins the match is first reckoned as it is recorded.
-                *eloFailures = recordFails ? 1 : 0;
-                if (computerWins) {
-                    game.Click("PlayButton");
-                    game.RunFor(0.3s);
-                    game.Click("PlayButton");
-                } else {
-                    ASSERT_NO_FATAL_FAILURE(PlayTheEnginesWord(game));
-                }
-                game.RunFor(0.1s);
-            }
+            // Whose move wins the match is first reckoned as it is recorded.
+            ASSERT_NO_FATAL_FAILURE(PlayUntilWon(game, computerWins, [&] { *eloFailures = recordFails ? 1 : 0; }));
             ASSERT_EQ(*eloFailures, 0);
             ASSERT_EQ(Board().CurrentGame()->LastPlayedMove()->PlayerIndex(),
                       computerWins ? PlayerIndex::Two : PlayerIndex::One);
@@ -706,17 +713,7 @@ TEST(Board, AMatchEndWhoseEloFailsIsCountedOnceOverRelaunches)
     game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
     const int ended = UserStatisticsHelper::GetRealGameEnded();
     const int losses = Losses(game);
-    // The player passes until the computer wins.
-    while (!IsWon()) {
-        ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
-        if (IsWon())
-            break;
-        *eloFailures = 1;
-        game.Click("PlayButton");
-        game.RunFor(0.3s);
-        game.Click("PlayButton");
-        game.RunFor(0.1s);
-    }
+    ASSERT_NO_FATAL_FAILURE(PlayUntilWon(game, true, [&] { *eloFailures = 1; }));
     ASSERT_EQ(*eloFailures, 0);
     game.WaitForPopup(PopupEntityId::Result);
     game.RunFor(1s);
