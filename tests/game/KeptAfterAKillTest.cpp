@@ -290,23 +290,46 @@ TEST(KeptAfterAKill, AWinsCupsShownAfterItsWinningMove)
 }
 
 // A suggestion paid for in this turn, from the stock or with an advertisement, is laid again on the same board after a
-// kill, and nothing more is paid. It lasts as long as its turn: once played, it is not laid again.
+// kill, and nothing more is paid; the letters left on the rack may be moved meanwhile. It lasts as long as its turn:
+// once played, it is not laid again.
 TEST(KeptAfterAKill, ASuggestionPaidForIsLaidAgainAndPaidOnce)
 {
-    for (const bool withAdvertisement : {false, true}) {
-        SCOPED_TRACE(withAdvertisement ? "bought with an advertisement" : "from the stock");
+    struct Case {
+        const char* Name;
+        bool WithAdvertisement;
+        bool RackReordered;
+    };
+    for (const auto& [name, withAdvertisement, rackReordered] :
+         {Case{"from the stock", false, false}, Case{"bought with an advertisement", true, false},
+          Case{"from the stock, the rack reordered after it", false, true}}) {
+        SCOPED_TRACE(name);
         GameApplication game(Seasoned(withAdvertisement ? 0 : 3, 1, 1), Advertising::Local);
         game.WaitForView();
         WaitForRewarded(game);
         BoardDriver driver(game, {.Seed = 9});
         driver.PlayMatches(0);
-        const std::string match = UserDataHelper::GetGameState();
         game.Click("SuggestButton/Button");
         if (withAdvertisement)
             WatchAdvertisement(game);
         game.RunFor(3s);
         const auto laid = LaidLetters(game);
         ASSERT_FALSE(laid.empty());
+        if (rackReordered) {
+            // A letter of the rack to the slot of one that lies on the board.
+            auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+            int held = -1;
+            int empty = -1;
+            for (int slot = 0; slot < Runtime::Rack::RackLettersBuilder::MaxLetters; ++slot)
+                (rack.GetLetter(slot)->IsOnRack() ? held : empty) = slot;
+            ASSERT_TRUE(held >= 0 && empty >= 0);
+            const std::string before = UserDataHelper::GetGameState();
+            game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(held)),
+                      HeadlessApplication::CentreOf(*rack.GetContainer(empty)), 6);
+            game.RunFor(1s);
+            ASSERT_NE(UserDataHelper::GetGameState(), before);
+            ASSERT_EQ(LaidLetters(game), laid);
+        }
+        const std::string match = UserDataHelper::GetGameState();
         KillAndRelaunch(game);
 
         game.Expect([&] { return BoardDriver::IsAtRest(game) && !LaidLetters(game).empty(); }, "the suggestion");
