@@ -704,28 +704,40 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
     }
 }
 
-// The end of a match is recorded whole and once, though its Elo cannot be reckoned: the Elo stays as it was, and a kill
-// while the result shows brings back no match to be played and counted again.
+// The end of a match, won by the computer or given up, is recorded whole and once, though its Elo cannot be reckoned:
+// the Elo stays as it was, and a kill then brings back no match to be played and counted again.
 TEST(Board, AMatchEndWhoseEloFailsIsCountedOnceOverRelaunches)
 {
-    const auto eloFailures = std::make_shared<int>(0);
-    GameApplication game(EloFailingEngine::Around(Seasoned(), eloFailures));
-    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
-    const int ended = UserStatisticsHelper::GetRealGameEnded();
-    const int losses = Losses(game);
-    ASSERT_NO_FATAL_FAILURE(PlayUntilWon(game, true, [&] { *eloFailures = 1; }));
-    ASSERT_EQ(*eloFailures, 0);
-    game.WaitForPopup(PopupEntityId::Result);
-    game.RunFor(1s);
-    for (int launch = 1; launch <= 2; ++launch) {
-        SCOPED_TRACE(Platform::Format("relaunch {0}", launch));
-        game.Relaunch(Exit::Killed);
-        game.WaitForView();
-        BoardDriver(game, {.Seed = 1}).PlayMatches(0);
-        EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
-        EXPECT_EQ(Losses(game), losses + 1);
-        ASSERT_TRUE(Board().CurrentGame());
-        EXPECT_LE(Board().CurrentGame()->Turn(), 1) << "the ended match came back";
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "given up" : "won by the computer");
+        const auto eloFailures = std::make_shared<int>(0);
+        GameApplication game(EloFailingEngine::Around(Seasoned(), eloFailures));
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        const int ended = UserStatisticsHelper::GetRealGameEnded();
+        const int losses = Losses(game);
+        if (givenUp) {
+            BoardDriver(game, {.Seed = 1}).PlayTurns(3);
+            ASSERT_GT(Board().CurrentGame()->Turn(), 1);
+            *eloFailures = 1;
+            game.OpenPopup(PopupEntityId::NewGame);
+            game.Click("NewGame/GiveUpButton");
+            game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the next match");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayUntilWon(game, true, [&] { *eloFailures = 1; }));
+            game.WaitForPopup(PopupEntityId::Result);
+            game.RunFor(1s);
+        }
+        ASSERT_EQ(*eloFailures, 0);
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(Platform::Format("relaunch {0}", launch));
+            game.Relaunch(Exit::Killed);
+            game.WaitForView();
+            BoardDriver(game, {.Seed = 1}).PlayMatches(0);
+            EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+            EXPECT_EQ(Losses(game), losses + 1);
+            ASSERT_TRUE(Board().CurrentGame());
+            EXPECT_LE(Board().CurrentGame()->Turn(), 1) << "the ended match came back";
+        }
     }
 }
 
