@@ -224,6 +224,8 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
         break;
     default: throw ArgumentOutOfRangeException("loadGameResultEnum");
     }
+    if (!engineFailed_)
+        co_await helps_->LayStoredSuggestion();
     isWaitingForPlayer_ = true;
     canCreateNewGame_ = true;
     if (AdsManager* ads = AdsManager::Instance())
@@ -332,12 +334,14 @@ void GameboardController::SaveGameState(bool withRewind)
         helps_->SetRewindButtonState();
     }
     UserDataHelper::SetGameState(currentGame_->AsBase64());
+    helps_->KeepSuggestionWith(*currentGame_, withRewind);
 }
 
 void GameboardController::ClearSavedGameState()
 {
     UserDataHelper::ClearGameState();
     UserDataHelper::ClearRewindGameState();
+    UserDataHelper::ClearSuggestedWord();
     helps_->SetRewindButtonState();
 }
 

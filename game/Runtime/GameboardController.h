@@ -251,6 +251,11 @@ private:
     Platform::Task<> ReplayAITurn(GameVisualInformation before);
     /// Records the end in its order, in one frame with the clearing of the saved match: they are saved together.
     void RecordEndOfMatch(bool isWin, AiLevel level);
+    /// Counts the match in the statistics and moves the Elo, in memory: the caller flushes it with the end of the
+    /// saved match.
+    void CountEndOfMatch(bool isWin, AiLevel level);
+    /// The player's Elo after the match; the current one when the engine cannot reckon it.
+    Elo EloAfterMatch(AiLevel level, bool isWin) const;
     Platform::Task<> FinishMatch();
     /// The result leads to the next match. One that could not be shown would leave the finished board for good.
     Platform::Task<> StartNextMatchIfResultFailed();

@@ -13,6 +13,7 @@ constexpr std::string_view IsSoundDisabled = "IsSoundDisabled";
 constexpr std::string_view GameState = "GameState";
 constexpr std::string_view RewindGameStateA = "RewindGameStateA";
 constexpr std::string_view RewindGameStateB = "RewindGameStateB";
+constexpr std::string_view SuggestedWord = "SuggestedWord";
 constexpr std::string_view WordGaugeActivated = "WordGaugeActivated";
 constexpr std::string_view LastGameIsVictory = "LastGameIsVictory";
 constexpr std::string_view EloScore = "EloScore";

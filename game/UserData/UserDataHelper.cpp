@@ -87,11 +87,6 @@ bool IsDone(StarAndVortexTutorialStep step)
 
 } // namespace
 
-void SaveGameData()
-{
-    Prefs().Save();
-}
-
 std::string UserId()
 {
     if (!HasUserId())
@@ -176,6 +171,24 @@ void ClearRewindGameState()
 {
     Prefs().DeleteKey(Key::RewindGameStateA);
     Prefs().DeleteKey(Key::RewindGameStateB);
+}
+
+std::string GetSuggestedWord()
+{
+    return Prefs().GetString(Key::SuggestedWord);
+}
+
+void SetSuggestedWord(std::string suggestion)
+{
+    Prefs().SetString(Key::SuggestedWord, std::move(suggestion));
+}
+
+bool ClearSuggestedWord()
+{
+    if (!Prefs().HasKey(Key::SuggestedWord))
+        return false;
+    Prefs().DeleteKey(Key::SuggestedWord);
+    return true;
 }
 
 bool WordGaugeActivated()

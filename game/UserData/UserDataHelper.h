@@ -11,9 +11,6 @@
 /// statistics, the badge) is changed in one frame, and a kill keeps all of it or none.
 namespace Game::UserDataHelper {
 
-/// Saves the preferences at once.
-void SaveGameData();
-
 /// Defines the id if there is none.
 std::string UserId();
 bool HasUserId();
@@ -41,6 +38,12 @@ std::pair<std::string, std::string> GetRewindGameState();
 void SetRewindGameStateA(std::string state);
 void SetRewindGameStateB(std::string state);
 void ClearRewindGameState();
+
+/// The suggested word paid for in the current turn, as `StoredSuggestion` writes it; empty when there is none.
+std::string GetSuggestedWord();
+void SetSuggestedWord(std::string suggestion);
+/// Whether there was one to clear.
+bool ClearSuggestedWord();
 
 bool WordGaugeActivated();
 void SetWordGaugeActivated(bool activated);

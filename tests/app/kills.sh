@@ -242,8 +242,9 @@ kill_after_help() {
     settle
     local stock
     case $((RANDOM % 3)) in
-    0) # The suggested word is no part of the saved match: what is kept is the stock.
+    0) # The suggested word is kept with the stock that paid for it; while one lies on the board, the bulb takes no tap.
         kind="after a suggestion"
+        [[ -z $(value SuggestedWord) ]] || return 0
         stock=$(count sc)
         click 41 781
         if ((stock > 0)); then

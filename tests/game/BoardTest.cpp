@@ -630,6 +630,26 @@ int Losses(TestApplication& app)
     return total;
 }
 
+/// Plays until a move wins the match: the player passes while the computer plays, or lays the engine's words while the
+/// computer passes. `beforeEachMove` runs before each move of the player.
+void PlayUntilWon(GameApplication& game, bool computerWins, const std::function<void()>& beforeEachMove)
+{
+    while (!IsWon()) {
+        ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
+        if (IsWon())
+            break;
+        beforeEachMove();
+        if (computerWins) {
+            game.Click("PlayButton");
+            game.RunFor(0.3s);
+            game.Click("PlayButton");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayTheEnginesWord(game));
+        }
+        game.RunFor(0.1s);
+    }
+}
+
 // From the winning move of either side until its result has gone, "+" takes no tap, not even a press and release
 // within one frame, at any pace of the frames: the ended match is counted once, and no new-match popup follows it.
 TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
@@ -657,21 +677,8 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
             game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
             const int ended = UserStatisticsHelper::GetRealGameEnded();
             const int losses = Losses(game);
-            while (!IsWon()) {
-                ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
-                if (IsWon())
-                    break;
-                // Whose move wins the match is first reckoned as it is recorded.
-                *eloFailures = recordFails ? 1 : 0;
-                if (computerWins) {
-                    game.Click("PlayButton");
-                    game.RunFor(0.3s);
-                    game.Click("PlayButton");
-                } else {
-                    ASSERT_NO_FATAL_FAILURE(PlayTheEnginesWord(game));
-                }
-                game.RunFor(0.1s);
-            }
+            // Whose move wins the match is first reckoned as it is recorded.
+            ASSERT_NO_FATAL_FAILURE(PlayUntilWon(game, computerWins, [&] { *eloFailures = recordFails ? 1 : 0; }));
             ASSERT_EQ(*eloFailures, 0);
             ASSERT_EQ(Board().CurrentGame()->LastPlayedMove()->PlayerIndex(),
                       computerWins ? PlayerIndex::Two : PlayerIndex::One);
@@ -695,6 +702,43 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
             EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
             EXPECT_EQ(Losses(game), losses + (computerWins ? 1 : 0));
             EXPECT_EQ(game.Log.Count("Injected fault"), recordFails ? 1 : 0);
+        }
+    }
+}
+
+// The end of a match, won by the computer or given up, is recorded whole and once, though its Elo cannot be reckoned:
+// the Elo stays as it was, and a kill then brings back no match to be played and counted again.
+TEST(Board, AMatchEndWhoseEloFailsIsCountedOnceOverRelaunches)
+{
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "given up" : "won by the computer");
+        const auto eloFailures = std::make_shared<int>(0);
+        GameApplication game(EloFailingEngine::Around(Seasoned(), eloFailures));
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        const int ended = UserStatisticsHelper::GetRealGameEnded();
+        const int losses = Losses(game);
+        if (givenUp) {
+            BoardDriver(game, {.Seed = 1}).PlayTurns(3);
+            ASSERT_GT(Board().CurrentGame()->Turn(), 1);
+            *eloFailures = 1;
+            game.OpenPopup(PopupEntityId::NewGame);
+            game.Click("NewGame/GiveUpButton");
+            game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the next match");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayUntilWon(game, true, [&] { *eloFailures = 1; }));
+            game.WaitForPopup(PopupEntityId::Result);
+            game.RunFor(1s);
+        }
+        ASSERT_EQ(*eloFailures, 0);
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(Platform::Format("relaunch {0}", launch));
+            game.Relaunch(Exit::Killed);
+            game.WaitForView();
+            BoardDriver(game, {.Seed = 1}).PlayMatches(0);
+            EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+            EXPECT_EQ(Losses(game), losses + 1);
+            ASSERT_TRUE(Board().CurrentGame());
+            EXPECT_LE(Board().CurrentGame()->Turn(), 1) << "the ended match came back";
         }
     }
 }
