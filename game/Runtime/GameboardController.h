@@ -251,8 +251,8 @@ private:
     Platform::Task<> ReplayAITurn(GameVisualInformation before);
     /// Records the end in its order, in one frame with the clearing of the saved match: they are saved together.
     void RecordEndOfMatch(bool isWin, AiLevel level);
-    /// Counts the match in the statistics and moves the Elo, in memory: the caller flushes it with the end of the
-    /// saved match.
+    /// Counts the match in the statistics and moves the Elo, in the same frame as the caller ends the saved match, so
+    /// that they are saved together.
     void CountEndOfMatch(bool isWin, AiLevel level);
     /// The player's Elo after the match; the current one when the engine cannot reckon it.
     Elo EloAfterMatch(AiLevel level, bool isWin) const;

@@ -405,7 +405,7 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
 void GameboardController::RecordEndOfMatch(bool isWin, AiLevel level)
 {
     isMatchEnding_ = true;
-    // The ended match leaves the store before any of its record is set: whichever flush stores the record, whole or
+    // The ended match leaves the store before any of its record is set: whichever save stores the record, whole or
     // in part, the match never comes back to be played and counted again.
     UserDataHelper::ClearGameState();
     UserDataHelper::ClearRewindGameState();
