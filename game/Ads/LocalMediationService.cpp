@@ -71,7 +71,6 @@ void LocalMediationService::AskConsent(std::function<void()> then)
     LocalAdView* card = ShowCard("AdConsent");
     card->WhenAnswered([then = std::move(then)](bool accepted) {
         Prefs().SetInt(ConsentKey, accepted ? 1 : 0);
-        Prefs().Save();
         then();
     });
 }

@@ -72,8 +72,8 @@ public:
     void ConvertVictoriesIfNeeded() const;
 
     /// Stores the position that a match's end, or the cups of a second win, reach: the wins so far converted if there
-    /// is no position, and one win more if `isCountedWin` and the ladder is not complete. It does not flush: the caller
-    /// stores it with what goes with it.
+    /// is no position, and one win more if `isCountedWin` and the ladder is not complete. The caller makes it in the
+    /// frame that changes what goes with it, so that they are saved together.
     LadderMove CommitProgress(bool isCountedWin) const;
     Position ConvertVictories(int victoriesCount) const;
 

@@ -8,6 +8,7 @@
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Runtime/BlockerToken.h"
 #include "game/Runtime/BoardTexts.h"
+#include "game/Runtime/DrawnBoard.h"
 #include "game/Runtime/GridAnimation.h"
 #include "game/Runtime/MoveChoreographer.h"
 #include "game/Runtime/PendingMoveFeedback.h"
@@ -24,7 +25,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Waits.h"
 #include "platform/core/WhenAll.h"
-#include "platform/scene/Items.h"
 #include "platform/scene/Stage.h"
 #include "platform/scene/Tween.h"
 
@@ -206,12 +206,11 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
     case LoadGameResultEnum::PlayerTurn: MarkAdvertisingReady(); break;
     case LoadGameResultEnum::AiTurn: {
         MarkAdvertisingReady();
-        // A match saved before the computer's opening move: its opening is told as a new match tells it, the lessons
-        // of the first match aside.
+        // A match saved before the computer's opening move: its opening pass is told as a new match tells it, in the
+        // first match as in any other.
         const bool isOpening = currentGame_->LastPlayedMove() == nullptr;
-        const bool tellsOpening = isOpening && UserDataHelper::IsOneLetterOnePointTutorialDone();
         co_await RecoverFrom(PlayAITurn(false));
-        if (tellsOpening && !engineFailed_ && currentGame_ &&
+        if (isOpening && !engineFailed_ && currentGame_ &&
             HasFlag(currentGame_->GameEvents(), GameEventFlags::Passed)) {
             ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnAfterAI);
             if (NavigationManager* navigation = NavigationManager::Instance())
@@ -225,6 +224,8 @@ Task<> GameboardController::Startup(bool isViewIn, bool replayAiTurn)
         break;
     default: throw ArgumentOutOfRangeException("loadGameResultEnum");
     }
+    if (!engineFailed_)
+        co_await helps_->LayStoredSuggestion();
     isWaitingForPlayer_ = true;
     canCreateNewGame_ = true;
     if (AdsManager* ads = AdsManager::Instance())
@@ -333,14 +334,14 @@ void GameboardController::SaveGameState(bool withRewind)
         helps_->SetRewindButtonState();
     }
     UserDataHelper::SetGameState(currentGame_->AsBase64());
-    UserDataHelper::SaveGameData();
+    helps_->KeepSuggestionWith(*currentGame_, withRewind);
 }
 
 void GameboardController::ClearSavedGameState()
 {
     UserDataHelper::ClearGameState();
     UserDataHelper::ClearRewindGameState();
-    UserDataHelper::SaveGameData();
+    UserDataHelper::ClearSuggestedWord();
     helps_->SetRewindButtonState();
 }
 
@@ -438,134 +439,12 @@ Task<> GameboardController::RecoverFrom(Task<> work)
         co_await Recover(failure);
 }
 
-namespace {
-
-/// A tile as the screen shows it: its picture's letter, colour and look, and where its centre lies.
-struct DrawnTile {
-    const Rack::LetterObject* Letter = nullptr;
-    QString Text;
-    bool Player = false;
-    bool Played = false;
-    QPointF Centre;
-};
-
-const char* OwnerName(bool player)
-{
-    return player ? "the player" : "the computer";
-}
-
-std::string DescribeDrawn(const std::vector<DrawnTile>& drawn)
-{
-    if (drawn.empty())
-        return "no tile";
-    if (drawn.size() > 1)
-        return Format("{0} tiles", drawn.size());
-    const DrawnTile& tile = drawn.front();
-    return Format("{0} in the colour of {1}{2}", tile.Text.toStdString(), OwnerName(tile.Player),
-                  tile.Played ? "" : " as a rack letter");
-}
-
-std::string DescribeView(const Rack::LetterObject* view)
-{
-    return view ? Format("{0} of {1}", view->CharacterText().toStdString(), OwnerName(view->IsPlayer()))
-                : std::string("no letter");
-}
-
-std::string DescribeLetter(std::optional<char16_t> letter, std::optional<bool> player)
-{
-    if (!letter)
-        return "nothing";
-    const std::string text = QString(QChar(*letter)).toStdString();
-    return player ? Format("{0} of {1}", text, OwnerName(*player)) : text;
-}
-
-} // namespace
-
 std::optional<std::string> GameboardController::DescribeDrawnApartFromGame(bool withRack) const
 {
     if (!currentGame_)
         return "there is no game";
-    std::vector<DrawnTile> tiles;
-    for (const QPointer<Rack::LetterObject>& letter : pooledLetters_) {
-        if (!letter || !letter->IsActive() || !letter->isVisible() || letter->opacity() <= 0)
-            continue;
-        const QQuickItem& picture = letter->Picture();
-        if (picture.isVisible() && picture.opacity() > 0)
-            tiles.push_back({letter, picture.property("letter").toString(), picture.property("player").toBool(),
-                             picture.property("played").toBool(), CentreIn(letter, nullptr)});
-    }
-    // Takes out the tiles drawn within `cell`.
-    const auto takeIn = [&tiles](const QQuickItem& cell) {
-        std::vector<DrawnTile> in;
-        for (auto tile = tiles.begin(); tile != tiles.end();)
-            if (cell.contains(cell.mapFromScene(tile->Centre))) {
-                in.push_back(*tile);
-                tile = tiles.erase(tile);
-            } else {
-                ++tile;
-            }
-        return in;
-    };
-    const bool isPlayerTurn = currentGame_->PlayerIndex() == PlayerIndex::One;
-    const IRack::Slots slots = currentGame_->Rack().Letters();
-    const auto slotLetter = [&slots](int slot) {
-        return slot >= 0 && slot < static_cast<int>(slots.size()) ? slots.at(static_cast<std::size_t>(slot))
-                                                                  : std::nullopt;
-    };
-
-    for (int y = 0; y < boardBuilder_->BoardHeight(); ++y)
-        for (int x = 0; x < boardBuilder_->BoardWidth(); ++x) {
-            const std::optional<Cell> cell = currentGame_->Board().At(x, y);
-            const Rack::LetterObject* view = boardBuilder_->GetCell(x, y)->Letter();
-            const std::vector<DrawnTile> drawn = takeIn(*boardBuilder_->GetCell(x, y));
-            bool matches = false;
-            if (cell) {
-                const bool isPlayer = cell->Owner == PlayerIndex::One;
-                const QString letter(QChar(cell->Letter));
-                matches = drawn.size() == 1 && drawn.front().Letter == view && drawn.front().Text == letter &&
-                          drawn.front().Player == isPlayer && drawn.front().Played && view->IsPlayer() == isPlayer &&
-                          view->Character() == cell->Letter && !view->IsPendingLetter();
-            } else if (!view) {
-                matches = drawn.empty();
-            } else {
-                // A letter of the player's rack, laid here and not yet played.
-                const std::optional<char16_t> held = slotLetter(view->IndexInRack());
-                matches = isPlayerTurn && view->IsPendingLetter() && !view->IsOnRack() && held &&
-                          view->Character() == *held && drawn.size() == 1 && drawn.front().Letter == view &&
-                          drawn.front().Text == view->CharacterText() && drawn.front().Player && !drawn.front().Played;
-            }
-            if (!matches)
-                return Format("cell ({0}, {1}) draws {2}, its letter view holds {3}, and the game has {4}", x, y,
-                              DescribeDrawn(drawn), DescribeView(view),
-                              DescribeLetter(cell ? std::optional(cell->Letter) : std::nullopt,
-                                             cell ? std::optional(cell->Owner == PlayerIndex::One) : std::nullopt));
-        }
-
-    for (int slot = 0; slot < Rack::RackLettersBuilder::MaxLetters; ++slot) {
-        const std::vector<DrawnTile> drawn = takeIn(*rackBuilder_->GetContainer(slot));
-        if (!withRack)
-            continue;
-        const Rack::LetterObject* view = rackBuilder_->GetLetter(slot);
-        const std::optional<char16_t> expected = slotLetter(slot);
-        bool matches = false;
-        if (view && !view->IsOnRack())
-            // Laid on the board, where it was judged.
-            matches = drawn.empty();
-        else if (!expected)
-            matches = drawn.empty();
-        else
-            matches = drawn.size() == 1 && drawn.front().Letter == view && view->IsOnRack() &&
-                      drawn.front().Text == QString(QChar(*expected)) && drawn.front().Player == isPlayerTurn &&
-                      !drawn.front().Played && view->IsPlayer() == isPlayerTurn && view->Character() == *expected;
-        if (!matches)
-            return Format("rack slot {0} draws {1}, its letter view holds {2}, and the game has {3} on the turn of {4}",
-                          slot, DescribeDrawn(drawn), DescribeView(view), DescribeLetter(expected, std::nullopt),
-                          OwnerName(isPlayerTurn));
-    }
-    if (!tiles.empty())
-        return Format("{0} tiles are drawn outside the board and the rack, the first {1}", tiles.size(),
-                      DescribeDrawn({tiles.front()}));
-    return std::nullopt;
+    const std::vector<const Rack::LetterObject*> tiles(pooledLetters_.begin(), pooledLetters_.end());
+    return DrawnBoard::DescribeApartFromGame(*currentGame_, *boardBuilder_, *rackBuilder_, tiles, withRack);
 }
 
 Task<> GameboardController::RedrawIfDrawnApartFromGame(bool withRack)

@@ -182,11 +182,8 @@ public:
     /// How the log tells of a board that does not draw the game.
     static constexpr std::string_view DrawnApartFromGameMessage = "The board no longer showed the game";
 
-    /// What the tiles draw that the current game does not hold, or nothing: the letter, the colour, the look and the
-    /// place of the tile drawn in each board cell and rack slot, the owner that its letter view holds, and no tile
-    /// drawn anywhere else. The player's letters laid on the board and not yet played are drawn in their cells as
-    /// the rack's. Without `withRack` the rack is left aside, as a winning move leaves it. Meaningful while the board
-    /// is at rest.
+    /// What the screen paints that the current game does not hold, or nothing: `DrawnBoard::DescribeApartFromGame`
+    /// over the tiles of the pool.
     std::optional<std::string> DescribeDrawnApartFromGame(bool withRack = true) const;
 
     // What the letter views call back.
@@ -252,8 +249,13 @@ private:
     Platform::Task<> PlayAITurn(bool isFirstTurn);
     Platform::Task<> PlayAITurn(bool isFirstTurn, GameVisualInformation before, bool isReplay);
     Platform::Task<> ReplayAITurn(GameVisualInformation before);
-    /// Records the end in its order, and flushes it with the clearing of the saved match.
+    /// Records the end in its order, in one frame with the clearing of the saved match: they are saved together.
     void RecordEndOfMatch(bool isWin, AiLevel level);
+    /// Counts the match in the statistics and moves the Elo, in the same frame as the caller ends the saved match, so
+    /// that they are saved together.
+    void CountEndOfMatch(bool isWin, AiLevel level);
+    /// The player's Elo after the match; the current one when the engine cannot reckon it.
+    Elo EloAfterMatch(AiLevel level, bool isWin) const;
     Platform::Task<> FinishMatch();
     /// The result leads to the next match. One that could not be shown would leave the finished board for good.
     Platform::Task<> StartNextMatchIfResultFailed();

@@ -160,7 +160,9 @@ Task<> GameboardController::StartNewGame(bool isViewIn)
         co_await RecoverFrom(PlayAITurn(true));
         MarkAdvertisingReady();
         gameInteraction_->setEnabled(true);
-        if (!isTutorial && !engineFailed_) {
+        // In the first match a lesson follows the computer's opening move, and none its pass.
+        const bool passed = currentGame_ && HasFlag(currentGame_->GameEvents(), GameEventFlags::Passed);
+        if ((!isTutorial || passed) && !engineFailed_) {
             ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnAfterAI);
             co_await WaitForNoPopin();
         }
@@ -371,8 +373,8 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
     co_await choreographer_->FakeDragLetterOnBoard(pendingLetters, false);
     const MoveChoreographer::PlayResult played = co_await choreographer_->ManagePlayPendingLettersAnimation(
         previousPlayer, previousAi, starsCount, isBoardReset, pendingLetters, changedLetters, PlayerIndex::Two);
-    co_await choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
-                                                                          block.Token(), PlayerIndex::Two);
+    choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
+                                                                 PlayerIndex::Two);
     co_await choreographer_->ManageVortexAnimationOnPlay(isVictory, isBoardReset, pendingLetters, playerScoreAnimator_,
                                                          block.Token());
 
@@ -403,13 +405,12 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
 void GameboardController::RecordEndOfMatch(bool isWin, AiLevel level)
 {
     isMatchEnding_ = true;
+    // The ended match leaves the store before any of its record is set: whichever save stores the record, whole or
+    // in part, the match never comes back to be played and counted again.
+    UserDataHelper::ClearGameState();
+    UserDataHelper::ClearRewindGameState();
     SendAnalyticsEndGame(isWin ? AnalyticsManager::EndGameStatus::Won : AnalyticsManager::EndGameStatus::Lost);
-    UserStatisticsHelper::AddEndGamePlayerStat(level, isWin);
-    UserDataHelper::SetLastGameIsVictory(isWin);
-    const Elo old = currentElo_;
-    currentElo_ = service_->ComputeElo(old, level, isWin);
-    currentGameElo_ = {old, UserDataHelper::GetAiEloScore(), std::abs(currentElo_ - old), isWin};
-    UserDataHelper::SetEloScore(currentElo_);
+    CountEndOfMatch(isWin, level);
     // Badges count from the match after the one that introduces them. The win's cups are the player's from the
     // winning move on, as the win is: the result popup only plays the move.
     ladderMove_ = BadgesList::Instance().CommitProgress(isWin && UserDataHelper::WasBadgesExplained());
@@ -450,16 +451,34 @@ void GameboardController::CancelGame(bool cancelDefeat)
     ResetDraggedLetter();
     ActionManager::Instance().RaiseAction(ActionIdEnum::CancelPass);
     SendAnalyticsEndGame(AnalyticsManager::EndGameStatus::Cancelled);
-    if (!cancelDefeat && service_) {
-        const AiLevel level = GetAiLevel();
-        UserStatisticsHelper::AddEndGamePlayerStat(level, false);
-        UserDataHelper::SetLastGameIsVictory(false);
-        const Elo old = currentElo_;
-        currentElo_ = service_->ComputeElo(old, level, false);
-        currentGameElo_ = {old, UserDataHelper::GetAiEloScore(), std::abs(currentElo_ - old), false};
-        UserDataHelper::SetEloScore(currentElo_);
-    }
+    if (!cancelDefeat && service_)
+        CountEndOfMatch(false, GetAiLevel());
     ClearSavedGameState();
+}
+
+void GameboardController::CountEndOfMatch(bool isWin, AiLevel level)
+{
+    // What may fail is reckoned before anything is counted.
+    const Elo old = currentElo_;
+    const Elo elo = EloAfterMatch(level, isWin);
+    UserStatisticsHelper::AddEndGamePlayerStat(level, isWin);
+    UserDataHelper::SetLastGameIsVictory(isWin);
+    currentElo_ = elo;
+    currentGameElo_ = {old, UserDataHelper::GetAiEloScore(), std::abs(elo - old), isWin};
+    UserDataHelper::SetEloScore(elo);
+}
+
+Elo GameboardController::EloAfterMatch(AiLevel level, bool isWin) const
+{
+    try {
+        return service_->ComputeElo(currentElo_, level, isWin);
+    } catch (const std::exception& error) {
+        // The match counts all the same; the rating moves again with the next one.
+        Log::Exception(
+            InvalidOperationException(Format("The Elo after the match could not be reckoned, and stays {0}: {1}",
+                                             static_cast<int>(currentElo_), error.what())));
+        return currentElo_;
+    }
 }
 
 Task<> GameboardController::RestartGame()

@@ -48,6 +48,8 @@ Task<MoveChoreographer::PlayResult> MoveChoreographer::ManagePlayPendingLettersA
     Score previousPlayerScore, Score previousAiScore, int pendingLettersStarsCount, bool isBoardReset,
     std::vector<PendingLetter> pendingLetters, Letters changedLetters, PlayerIndex playingPlayer)
 {
+    // A sequence that an error cut short owes this one no lesson.
+    starLesson_ = PopupEntityId::None;
     const Score playerScore = c_.currentGame_->Score(PlayerIndex::One);
     const Score aiScore = c_.currentGame_->Score(PlayerIndex::Two);
     PlayResult result;
@@ -114,24 +116,29 @@ Task<> MoveChoreographer::AnimatePlayPendingLetters(bool isPlayer,
         co_await WhenAll(std::move(stars));
 }
 
-Task<> MoveChoreographer::ManageTutorialBeforeStarsConversionAnimation(bool showStarTutorial, bool isBoardReset,
-                                                                       PlayResult releases, OperationToken token,
-                                                                       PlayerIndex playingPlayer)
+void MoveChoreographer::ManageTutorialBeforeStarsConversionAnimation(bool showStarTutorial, bool isBoardReset,
+                                                                     PlayResult releases, PlayerIndex playingPlayer)
 {
     if (releases.LaunchAiStarConversion)
         releases.LaunchAiStarConversion();
     if (releases.LaunchPlayerStarConversion)
         releases.LaunchPlayerStarConversion();
     if (!showStarTutorial)
-        co_return;
-    PopupEntityId popup = PopupEntityId::None;
+        return;
     if (playingPlayer == PlayerIndex::One)
-        popup = isBoardReset ? PopupEntityId::GetStarBeforeVortexPlayer : PopupEntityId::GetStarPlayer;
+        starLesson_ = isBoardReset ? PopupEntityId::GetStarBeforeVortexPlayer : PopupEntityId::GetStarPlayer;
     else if (playingPlayer == PlayerIndex::Two)
-        popup = isBoardReset ? PopupEntityId::GetStarBeforeVortexAI : PopupEntityId::GetStarAI;
+        starLesson_ = isBoardReset ? PopupEntityId::GetStarBeforeVortexAI : PopupEntityId::GetStarAI;
     else
         throw ArgumentOutOfRangeException(Format("playingPlayer {0}", static_cast<int>(playingPlayer)));
-    co_await c_.OpenTutorial(popup, token);
+}
+
+Task<> MoveChoreographer::OpenStarLesson(OperationToken token)
+{
+    const PopupEntityId lesson = std::exchange(starLesson_, PopupEntityId::None);
+    if (lesson == PopupEntityId::None)
+        co_return;
+    co_await c_.OpenTutorial(lesson, token);
     UserDataHelper::SetStarTutorialDone();
 }
 
@@ -139,17 +146,22 @@ Task<> MoveChoreographer::ManageVortexAnimationOnPlay(bool isVictory, bool isBoa
                                                       std::vector<PendingLetter> pendingLetters,
                                                       ScoreAnimator* otherPlayerScoreAnimator, OperationToken token)
 {
-    if (isBoardReset)
+    if (isBoardReset) {
+        // This lesson tells of the vortex to come: it opens before it, over the board as the move left it, which the
+        // game has already cleared. The board is judged once the vortex has cleared it too.
+        co_await OpenStarLesson(token);
         co_await Delay(Seconds(c_.delayBeforeVortex_));
+    }
     Task<> rack = Done();
     if (!isVictory) {
         c_.feedback_->SwitchPlayer();
         rack = FillRack(true);
     }
-    // The board at rest is judged before any lesson: a winning move deals no rack.
+    // Where no vortex comes, the board at rest is judged before any lesson: a winning move deals no rack.
     if (!isBoardReset) {
         co_await std::move(rack);
         co_await c_.RedrawIfDrawnApartFromGame(!isVictory);
+        co_await OpenStarLesson(token);
         co_return;
     }
     const GameboardController::CellPosition origin = PendingMoveFeedback::GetVortexOrigin(pendingLetters);

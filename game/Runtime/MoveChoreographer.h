@@ -6,8 +6,9 @@
 namespace Game::Runtime {
 
 /// How a resolved move plays on the board: the computer's letters flying in, both counters, the letters lighting up
-/// one after another, the stars flying to the counter, the celebration of a big steal, the star and vortex tutorials,
-/// the turn passing with the rack refilling in the new colour, and the vortex. Also the rack's own animations.
+/// one after another, the stars flying to the counter, the celebration of a big steal, the turn passing with the rack
+/// refilling in the new colour, the vortex, and the star and vortex tutorials once the board is at rest. Also the
+/// rack's own animations.
 ///
 /// The game has been replaced before a sequence starts: these change views only, except the shuffle and the
 /// bring-back, which reorder the rack.
@@ -30,9 +31,13 @@ public:
                                                                  int pendingLettersStarsCount, bool isBoardReset,
                                                                  std::vector<PendingLetter> pendingLetters,
                                                                  Letters changedLetters, PlayerIndex playingPlayer);
-    Platform::Task<> ManageTutorialBeforeStarsConversionAnimation(bool showStarTutorial, bool isBoardReset,
-                                                                  PlayResult releases, OperationToken token,
-                                                                  PlayerIndex playingPlayer);
+    /// Lets both counters convert their stars, and with `showStarTutorial` owes the move's star lesson. That opens
+    /// in `ManageVortexAnimationOnPlay`, once the board has come to rest and has been judged: over a board drawn apart
+    /// from the game, a lesson would hold the wrong picture for as long as it is read.
+    void ManageTutorialBeforeStarsConversionAnimation(bool showStarTutorial, bool isBoardReset, PlayResult releases,
+                                                      PlayerIndex playingPlayer);
+    /// The turn passes, the rack refills and a board reset whirls away; once the board is at rest and has been
+    /// judged, the lessons that the move owes open, the star lesson before the vortex lesson.
     Platform::Task<> ManageVortexAnimationOnPlay(bool isVictory, bool isBoardReset,
                                                  std::vector<PendingLetter> pendingLetters,
                                                  ScoreAnimator* otherPlayerScoreAnimator, OperationToken token);
@@ -61,8 +66,11 @@ private:
     Platform::Task<> FillRackLetter(int index, double delay, QPointer<Rack::LetterObject> letter, bool slotEmpty,
                                     bool sameCharacter, bool isPlayer, char16_t c);
     Platform::Task<> DestroyAfter(QPointer<Rack::LetterObject> letter, double delay);
+    Platform::Task<> OpenStarLesson(OperationToken token);
 
     GameboardController& c_;
+    /// The star lesson that the move being played owes, or `None`.
+    PopupEntityId starLesson_ = PopupEntityId::None;
 };
 
 } // namespace Game::Runtime

@@ -161,16 +161,18 @@ void PendingMoveFeedback::SetGridInfoTooltip(CellPosition lastLetter, std::pair<
     const bool mirrored = lastLetter.X >= Rack::BoardLettersBuilder::Width - 2;
     const bool victory =
         c_.currentGame_ && static_cast<int>(c_.currentGame_->Score(PlayerIndex::One).Points) + gained >= WinningPoints;
-    // The badges keep clear of every letter of the words being laid.
-    std::vector<QPoint> word;
-    word.reserve(highlightedLetters_.size());
-    for (const CellPosition cell : highlightedLetters_)
-        word.emplace_back(cell.X, cell.Y);
-    const GridLetterInfosExposer::Placement placement =
-        GridLetterInfosExposer::ChoosePlacement({lastLetter.X, lastLetter.Y}, mirrored, taken >= 1, word,
-                                                Rack::BoardLettersBuilder::Width, Rack::BoardLettersBuilder::Height);
-    c_.widgets_->GridLetterInfos().Show(*c_.boardBuilder_->GetCell(lastLetter.X, lastLetter.Y), mirrored, victory,
-                                        gained, taken, placement);
+    // The badges keep clear of every letter on the board, and above all of those being laid.
+    GridLetterInfosExposer& tooltip = c_.widgets_->GridLetterInfos();
+    std::vector<BoardTile> tiles;
+    for (int y = 0; y < Rack::BoardLettersBuilder::Height; ++y)
+        for (int x = 0; x < Rack::BoardLettersBuilder::Width; ++x)
+            if (const Rack::CellContainer* cell = c_.boardBuilder_->GetCell(x, y); const auto* view = cell->Letter()) {
+                // Where the letter rests, though it may still be on its way there.
+                const QRectF place = cell->mapRectToItem(tooltip.parentItem(), cell->boundingRect());
+                const double inset = place.width() * GridLetterInfosExposer::TileInset;
+                tiles.push_back({place.adjusted(inset, inset, -inset, -inset), view->IsPendingLetter()});
+            }
+    tooltip.Show(*c_.boardBuilder_->GetCell(lastLetter.X, lastLetter.Y), mirrored, victory, gained, taken, tiles);
 }
 
 void PendingMoveFeedback::ResetGridInfoTooltip()

@@ -8,6 +8,7 @@
 #include "game/Runtime/PendingMoveFeedback.h"
 #include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/RewindChoreographer.h"
+#include "game/Runtime/StoredSuggestion.h"
 #include "game/Runtime/TurnWidgets.h"
 #include "game/UserData/UserDataHelper.h"
 #include "platform/core/Log.h"
@@ -98,9 +99,9 @@ Task<> RewardedHelps::BringBackLettersAndSuggestWord()
     const BlockerToken block("SuggestedWord");
     co_await c_.choreographer_->BringBackLetters();
     if (UserDataHelper::GetSuggestionCount() > 0) {
-        // The word laid is no part of the saved match: what is kept is the stock, on disk before it shows one less.
+        // The stock and the word that it pays for are kept together, on disk before the stock shows one less.
         UserDataHelper::UseSuggestion();
-        UserDataHelper::SaveGameData();
+        KeepSuggestion({});
         co_await GetSuggestedWord();
     } else if (!IsRewardedAdAvailable()) {
         AnalyticsManager::Instance().RewardedOpportunityMissed(GameboardController::SuggestRewardedKey);
@@ -118,17 +119,70 @@ Task<> RewardedHelps::ShowSuggestedWordRewarded()
         const FlagGuard busy(c_.canCreateNewGame_, false);
         earned = co_await ShowRewardedAd(GameboardController::SuggestRewardedKey);
     }
-    // Nothing of this purchase can be stored: it spends no stock, and the word that it lays is no part of the saved
-    // match until it is played.
     if (!earned || !IsStillTurn(bought, GameboardController::SuggestRewardedKey))
         co_return;
     AnalyticsManager::Instance().VirtualCurrency(Currency::SuggestedWord, Reason::UseRewarded, -1, 0, false);
     // A letter that was held when the help was bought may have been dropped since, in the suggestion's way.
     co_await c_.choreographer_->BringBackLetters();
+    // The advertisement has paid for the word, which this turn is owed from now on.
+    KeepSuggestion({});
     co_await GetSuggestedWord();
 }
 
-Task<> RewardedHelps::GetSuggestedWord()
+void RewardedHelps::KeepSuggestion(std::vector<PendingLetter> letters)
+{
+    UserDataHelper::SetSuggestedWord(
+        StoredSuggestion{.Game = c_.currentGame_->AsBase64(), .Letters = std::move(letters)}.Encode());
+}
+
+void RewardedHelps::DropStoredSuggestion(std::string_view why)
+{
+    Log::Error("The suggested word kept for the match is dropped: {0}", why);
+    UserDataHelper::ClearSuggestedWord();
+}
+
+void RewardedHelps::SetWordSuggested(bool suggested)
+{
+    wasWordSuggested_ = suggested;
+    if (!suggested)
+        UserDataHelper::ClearSuggestedWord();
+}
+
+void RewardedHelps::KeepSuggestionWith(const IGame& saved, bool turnEnded)
+{
+    std::optional<StoredSuggestion> stored = StoredSuggestion::Decode(UserDataHelper::GetSuggestedWord());
+    std::vector<PendingLetter> laid;
+    if (!stored || turnEnded || !wasWordSuggested_ ||
+        (!stored->Letters.empty() && (!c_.feedback_->GetPendingLetters(laid, false) || laid.empty()))) {
+        UserDataHelper::ClearSuggestedWord();
+        return;
+    }
+    if (!stored->Letters.empty())
+        stored->Letters = std::move(laid);
+    stored->Game = saved.AsBase64();
+    UserDataHelper::SetSuggestedWord(stored->Encode());
+}
+
+Task<> RewardedHelps::LayStoredSuggestion()
+{
+    const std::string text = UserDataHelper::GetSuggestedWord();
+    if (text.empty())
+        co_return;
+    std::optional<StoredSuggestion> stored = StoredSuggestion::Decode(text);
+    if (!stored)
+        co_return DropStoredSuggestion("it is damaged");
+    if (!c_.currentGame_ || !c_.service_ || c_.currentGame_->PlayerIndex() != PlayerIndex::One ||
+        stored->Game != c_.currentGame_->AsBase64() || !c_.rackBuilder_->IsFull())
+        co_return DropStoredSuggestion("it belongs to another match or turn");
+    if (!stored->Letters.empty()) {
+        const ValidateResponse fit = co_await c_.service_->Validate(*c_.currentGame_, stored->Letters);
+        if (fit.Result != ValidateResponse::Status::Ok)
+            co_return DropStoredSuggestion("its letters make no move in the match");
+    }
+    co_await GetSuggestedWord(std::move(stored->Letters));
+}
+
+Task<> RewardedHelps::GetSuggestedWord(std::vector<PendingLetter> known)
 {
     c_.isWaitingForPlayer_ = false;
     c_.canCreateNewGame_ = false;
@@ -139,14 +193,22 @@ Task<> RewardedHelps::GetSuggestedWord()
         c_.canCreateNewGame_ = true;
     });
     const BlockerToken block("SuggestedWord");
-    c_.widgets_->SetSuggestSpinner(true);
-    const PendingLetters suggestion = co_await c_.service_->Suggest(*c_.currentGame_);
-    c_.widgets_->SetSuggestSpinner(false);
-    if (suggestion.Count() == 0) {
-        ActionManager::Instance().RaiseAction(ActionIdEnum::OpenSuggestWordNoSuggestionPopin);
-        co_return;
+    std::vector<PendingLetter> letters = std::move(known);
+    if (letters.empty()) {
+        c_.widgets_->SetSuggestSpinner(true);
+        const PendingLetters suggestion = co_await c_.service_->Suggest(*c_.currentGame_);
+        c_.widgets_->SetSuggestSpinner(false);
+        if (suggestion.Count() == 0) {
+            // The stock is not given back, and no word is owed any more.
+            UserDataHelper::ClearSuggestedWord();
+            ActionManager::Instance().RaiseAction(ActionIdEnum::OpenSuggestWordNoSuggestionPopin);
+            co_return;
+        }
+        letters.assign(suggestion.begin(), suggestion.end());
+        // The word is the player's, as what paid for it is: on disk before it shows, for a relaunch to lay it again.
+        KeepSuggestion(letters);
     }
-    co_await c_.choreographer_->FakeDragLetterOnBoard({suggestion.begin(), suggestion.end()}, true);
+    co_await c_.choreographer_->FakeDragLetterOnBoard(std::move(letters), true);
     co_await c_.feedback_->ValidatePendingLetters();
     co_await c_.RedrawIfDrawnApartFromGame();
 }
@@ -180,7 +242,6 @@ Task<> RewardedHelps::ActivateAndComputeWordGauge()
 {
     // With the stock that paid for it, if any: both are on disk before the popin tells of it.
     UserDataHelper::SetWordGaugeActivated(true);
-    UserDataHelper::SaveGameData();
     ActionManager::Instance().RaiseAction(ActionIdEnum::OpenWordGaugeActivatedPopin);
     SetWordGaugeButtonState();
     co_await ComputeWordGaugeIfNeeded();
@@ -226,7 +287,6 @@ void RewardedHelps::RewindLastMove()
     } catch (const std::exception& error) {
         Log::Exception(InvalidOperationException(std::string("Cannot rewind to an unreadable game: ") + error.what()));
         UserDataHelper::ClearRewindGameState();
-        UserDataHelper::SaveGameData();
         SetRewindButtonState();
         return;
     }
@@ -269,7 +329,7 @@ Task<> RewardedHelps::Rewind()
             // a kill during the animations keeps both or neither.
             UserDataHelper::ClearRewindGameState();
             UserDataHelper::SetGameState(a);
-            UserDataHelper::SaveGameData();
+            UserDataHelper::ClearSuggestedWord();
             reached = std::move(older);
             co_await c_.rewind_->AnimateRewindGame(*c_.currentGame_);
             co_await c_.rewind_->AnimateRewindGame(*between);

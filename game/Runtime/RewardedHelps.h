@@ -28,7 +28,15 @@ public:
     Platform::Task<> PollRewardedButtonsState(Platform::CancellationToken token);
 
     bool WasWordSuggested() const { return wasWordSuggested_; }
-    void SetWordSuggested(bool suggested) { wasWordSuggested_ = suggested; }
+    /// Cleared, the suggestion has been played or taken back, or its turn has ended: it is no longer kept.
+    void SetWordSuggested(bool suggested);
+
+    /// Lays again the suggestion paid for in the saved match's turn, as a relaunch finds it stored; one that does not
+    /// fit the match is dropped.
+    Platform::Task<> LayStoredSuggestion();
+    /// The saved match has changed: a turn that has ended takes its suggestion with it, and letters moved on the rack
+    /// keep it as it now lies.
+    void KeepSuggestionWith(const Pelko::Engine::IGame& saved, bool turnEnded);
     const std::optional<Pelko::Engine::ScoresDistribution>& ScoresDistribution() const { return scoresDistribution_; }
     void SetScoresDistribution(std::optional<Pelko::Engine::ScoresDistribution> distribution)
     {
@@ -49,7 +57,11 @@ private:
 
     Platform::Task<> BringBackLettersAndSuggestWord();
     Platform::Task<> ShowSuggestedWordRewarded();
-    Platform::Task<> GetSuggestedWord();
+    /// Lays `known`, or the engine's suggestion when it is empty, which is kept as paid for before it shows.
+    Platform::Task<> GetSuggestedWord(std::vector<Pelko::Engine::PendingLetter> known = {});
+    /// Stores the suggestion paid for in this turn, for the current game: its letters, or none while the word is owed.
+    void KeepSuggestion(std::vector<Pelko::Engine::PendingLetter> letters);
+    static void DropStoredSuggestion(std::string_view why);
     Platform::Task<> ShowWordGaugeRewarded();
     Platform::Task<> ActivateAndComputeWordGauge();
     Platform::Task<> ShowRewindRewarded();

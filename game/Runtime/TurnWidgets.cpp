@@ -22,67 +22,101 @@ void TurnWidgets::OnCreate()
     Keep(rewindButton_->Button()->OnClick.Subscribe(raise(ActionIdEnum::RewindLastMove)));
 }
 
-GridLetterInfosExposer::Placement GridLetterInfosExposer::ChoosePlacement(QPoint last, bool mirrored, bool hasTaken,
-                                                                          std::span<const QPoint> word, int width,
-                                                                          int height)
+namespace {
+
+enum class Column { Beside, Over };
+enum class Rows { Straddling, OutOfRow, Above, Below };
+
+/// The badges at one of their places around the last letter's cell.
+BadgeLayout Place(QRectF cell, bool mirrored, QSizeF gained, QSizeF taken, Column column, Rows rows)
 {
-    // The rows that each badge covers, from the last letter's row, in the columns beside it.
-    struct Rows {
-        Placement Where;
-        std::array<int, 2> Gained;
-        std::array<int, 2> Taken;
-    };
-    static constexpr std::array<Rows, 4> Candidates{
-        Rows{Placement::Beside, {-1, 0}, {0, 1}}, Rows{Placement::OutOfRow, {-1, -1}, {1, 1}},
-        Rows{Placement::Above, {-1, -1}, {-2, -1}}, Rows{Placement::Below, {1, 1}, {1, 2}}};
-    const int step = mirrored ? -1 : 1;
-    const auto covers = [&](int column, const std::array<int, 2>& rows) {
-        return static_cast<int>(std::ranges::count_if(word, [&](QPoint cell) {
-            return cell.x() == column && cell.y() >= last.y() + rows[0] && cell.y() <= last.y() + rows[1];
-        }));
-    };
-    const auto fits = [&](const std::array<int, 2>& rows) {
-        return last.y() + rows[0] >= 0 && last.y() + rows[1] < height;
-    };
-    Placement best = Placement::Beside;
-    int fewest = -1;
-    for (const Rows& candidate : Candidates) {
-        if (candidate.Where != Placement::Beside && (!fits(candidate.Gained) || (hasTaken && !fits(candidate.Taken))))
-            continue;
-        int covered = 0;
-        for (int reach = 1; reach <= BadgeReach; ++reach) {
-            const int column = last.x() + step * reach;
-            if (column < 0 || column >= width)
-                break;
-            covered += covers(column, candidate.Gained);
-            // The taken badge is as wide as one column, beside the last letter.
-            if (hasTaken && reach == 1)
-                covered += covers(column, candidate.Taken);
-        }
-        if (covered == 0)
-            return candidate.Where;
-        if (fewest < 0 || covered < fewest) {
-            fewest = covered;
-            best = candidate.Where;
-        }
+    using Tooltip = GridLetterInfosExposer;
+    QRectF first({}, gained);
+    if (column == Column::Beside)
+        first.moveLeft(mirrored ? cell.left() + Tooltip::Overlap - gained.width() : cell.right() - Tooltip::Overlap);
+    else
+        first.moveLeft(mirrored ? cell.right() - gained.width() : cell.left());
+    // The taken badge lines up with the gained one on the side of the last letter.
+    QRectF second({}, taken);
+    second.moveLeft(mirrored ? first.right() - taken.width() : first.left());
+    switch (rows) {
+    case Rows::Straddling:
+        first.moveTop(cell.top() - Tooltip::Straddle);
+        second.moveTop(
+            std::max(cell.bottom() - taken.height() + Tooltip::Straddle, first.bottom() + Tooltip::BadgeGap));
+        break;
+    case Rows::OutOfRow:
+        first.moveBottom(cell.top() - Tooltip::RowGap);
+        second.moveTop(cell.bottom() + Tooltip::RowGap);
+        break;
+    case Rows::Above:
+        first.moveBottom(cell.top() - Tooltip::RowGap);
+        second.moveBottom(first.top() - Tooltip::BadgeGap);
+        break;
+    case Rows::Below:
+        first.moveTop(cell.bottom() + Tooltip::RowGap);
+        second.moveTop(first.bottom() + Tooltip::BadgeGap);
+        break;
     }
-    return best;
+    return {first, taken.isEmpty() ? QRectF() : second};
+}
+
+} // namespace
+
+BadgeLayout GridLetterInfosExposer::Arrange(QRectF cell, bool mirrored, QSizeF gained, QSizeF taken, QRectF area,
+                                            std::span<const BoardTile> tiles)
+{
+    struct Candidate {
+        Column Where;
+        Rows Band;
+    };
+    // Over its own column, a badge in the last letter's row would hide it.
+    static constexpr std::array Candidates{
+        Candidate{Column::Beside, Rows::Straddling}, Candidate{Column::Beside, Rows::OutOfRow},
+        Candidate{Column::Beside, Rows::Above},      Candidate{Column::Beside, Rows::Below},
+        Candidate{Column::Over, Rows::OutOfRow},     Candidate{Column::Over, Rows::Above},
+        Candidate{Column::Over, Rows::Below}};
+    // Fewest letters being laid hidden, then fewest letters at all.
+    std::optional<std::pair<std::pair<int, int>, BadgeLayout>> best;
+    for (const Candidate candidate : Candidates) {
+        const BadgeLayout layout = Place(cell, mirrored, gained, taken, candidate.Where, candidate.Band);
+        const auto within = [&](const QRectF& badge) { return badge.isEmpty() || area.contains(badge); };
+        if (!within(layout.Gained) || !within(layout.Taken))
+            continue;
+        std::pair<int, int> hidden{0, 0};
+        for (const BoardTile& tile : tiles)
+            if (layout.Gained.intersects(tile.Place) || layout.Taken.intersects(tile.Place))
+                ++(tile.IsLaid ? hidden.first : hidden.second);
+        if (hidden == std::pair{0, 0})
+            return layout;
+        if (!best || hidden < best->first)
+            best.emplace(hidden, layout);
+    }
+    return best ? best->second : Place(cell, mirrored, gained, taken, Column::Beside, Rows::Straddling);
 }
 
 void GridLetterInfosExposer::Show(QQuickItem& cell, bool mirrored, bool victory, int gained, int taken,
-                                  Placement placement)
+                                  std::span<const BoardTile> tiles)
 {
-    const QPointF at = cell.mapToItem(parentItem(), QPointF(0, 0));
-    setPosition(at);
-    setSize({0, 0});
-    Animate(this, "width").To(cell.width(), Seconds(GrowDuration), SmoothStep());
-    Animate(this, "height").To(cell.height(), Seconds(GrowDuration), SmoothStep());
+    const QRectF place = cell.mapRectToItem(parentItem(), cell.boundingRect());
+    const QRectF area = frame_->mapRectToItem(parentItem(), frame_->boundingRect());
     isShown_ = true;
     isVictory_ = victory;
     isMirrored_ = mirrored;
-    placement_ = placement;
     gainedText_ = victory ? QString() : QString("+%1").arg(gained);
     takenText_ = taken >= 1 ? QString("-%1").arg(taken) : QString();
+    room_ = mirrored ? place.left() + Overlap - area.left() - FrameMargin
+                     : area.right() - FrameMargin - place.right() + Overlap;
+    // The scene sizes the badges to these words at once.
+    Q_EMIT changed();
+    const QSizeF takenSize = taken >= 1 ? takenBadge_->size() : QSizeF();
+    const BadgeLayout layout = Arrange(place, mirrored, gainedBadge_->size(), takenSize, area, tiles);
+    gainedPosition_ = layout.Gained.topLeft() - place.topLeft();
+    takenPosition_ = layout.Taken.topLeft() - place.topLeft();
+    setPosition(place.topLeft());
+    setSize({0, 0});
+    Animate(this, "width").To(place.width(), Seconds(GrowDuration), SmoothStep());
+    Animate(this, "height").To(place.height(), Seconds(GrowDuration), SmoothStep());
     Q_EMIT changed();
 }
 

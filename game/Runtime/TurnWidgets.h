@@ -4,62 +4,95 @@
 #include "game/UI/RewardedAndCountButtonBehaviour.h"
 #include "platform/scene/Button.h"
 
-#include <QPoint>
+#include <QRectF>
 
 #include <span>
 
 namespace Game::Runtime {
 
-/// The score tooltip beside the last pending letter: the points gained, those taken, or the victory badge.
+/// A letter on the board, which the score badges keep clear of: the place of its tile, and whether it is being laid.
+struct BoardTile {
+    QRectF Place;
+    bool IsLaid = false;
+};
+
+/// Where the two score badges lie, in the coordinates of the board's letters.
+struct BadgeLayout {
+    QRectF Gained;
+    /// Empty when nothing is taken.
+    QRectF Taken;
+};
+
+/// The score tooltip beside the last pending letter: the points gained, those taken, or the victory badge. The scene
+/// sizes the badges to their words; this places them.
 class GridLetterInfosExposer : public Platform::Behaviour {
     Q_OBJECT
+    /// The badges, which the scene sizes, and the board's frame, within which they stay.
+    Q_PROPERTY(QQuickItem* gainedBadge MEMBER gainedBadge_ REQUIRED)
+    Q_PROPERTY(QQuickItem* takenBadge MEMBER takenBadge_ REQUIRED)
+    Q_PROPERTY(QQuickItem* frame MEMBER frame_ REQUIRED)
     Q_PROPERTY(bool shown READ IsShown NOTIFY changed)
     Q_PROPERTY(bool victory READ IsVictory NOTIFY changed)
     Q_PROPERTY(bool mirrored READ IsMirrored NOTIFY changed)
-    /// Where the badges lie around the row of the last letter.
-    Q_PROPERTY(Placement placement READ CurrentPlacement NOTIFY changed)
     Q_PROPERTY(QString gainedText READ GainedText NOTIFY changed)
     Q_PROPERTY(QString takenText READ TakenText NOTIFY changed)
+    /// How wide the badge of the points gained may grow, beside the last letter towards the open side.
+    Q_PROPERTY(double room READ Room NOTIFY changed)
+    /// The badges' places within the tooltip, which lies over the last letter's cell.
+    Q_PROPERTY(QPointF gainedPosition READ GainedPosition NOTIFY changed)
+    Q_PROPERTY(QPointF takenPosition READ TakenPosition NOTIFY changed)
 
 public:
     static constexpr double GrowDuration = 0.2;
-    /// How many columns the badges may reach beside the last letter, the widest winning-move badge included.
-    static constexpr int BadgeReach = 3;
+    /// How far a badge beside the last letter reaches over its cell: into its margin, clear of the tile.
+    static constexpr double Overlap = 2;
+    /// How far a badge beside the last letter's row rises over the top of that row, and the taken one below it.
+    static constexpr double Straddle = 18;
+    /// The gap between a badge and the last letter's row when it keeps out of that row, and between the two badges.
+    static constexpr double RowGap = 2;
+    static constexpr double BadgeGap = 4;
+    /// How close a badge may come to the edge of the board's frame, beside the last letter.
+    static constexpr double FrameMargin = 8;
+    /// The gap that a tile leaves around it in its cell, in parts of the cell.
+    static constexpr double TileInset = 5.0 / 110;
 
-    /// Always towards the side that `mirrored` names: the points gained above the taken ones, straddling the top and
-    /// the bottom of the last letter's row (`Beside`); the gained ones in the row above and the taken ones in the row
-    /// below (`OutOfRow`); both in the rows above (`Above`) or both in the rows below (`Below`).
-    enum class Placement { Beside = 0, OutOfRow = 1, Above = 2, Below = 3 };
-    Q_ENUM(Placement)
+    /// The first of the places around `cell`, the last letter's, whose badges keep within `area` and cover no tile;
+    /// where each covers some, the one that covers fewest, and never one of a letter being laid while another place
+    /// spares them. Beside the last letter first, towards the open side that `mirrored` names (left when set), then
+    /// over its column; over the top of its row, out of it, above it or below it. `taken` is empty when nothing is
+    /// taken.
+    static BadgeLayout Arrange(QRectF cell, bool mirrored, QSizeF gained, QSizeF taken, QRectF area,
+                               std::span<const BoardTile> tiles);
 
-    /// The first placement whose badges cover no cell of `word`, the letters of the words being laid; when each
-    /// covers some, the one that covers fewest. `last` is the last letter's cell, and the board is `width` by
-    /// `height`; the rows above and below it are the board's frame, which only `Beside` may reach into.
-    static Placement ChoosePlacement(QPoint last, bool mirrored, bool hasTaken, std::span<const QPoint> word, int width,
-                                     int height);
-
-    /// Opens the tooltip over `cell`, which lies in the same parent as this item.
+    /// Opens the tooltip over `cell`, which lies in the same parent as this item, with its badges clear of `tiles`.
     void Show(QQuickItem& cell, bool mirrored, bool victory, int gained, int taken,
-              Placement placement = Placement::Beside);
+              std::span<const BoardTile> tiles = {});
     void Hide();
 
     bool IsShown() const { return isShown_; }
     bool IsVictory() const { return isVictory_; }
     bool IsMirrored() const { return isMirrored_; }
-    Placement CurrentPlacement() const { return placement_; }
     QString GainedText() const { return gainedText_; }
     QString TakenText() const { return takenText_; }
+    double Room() const { return room_; }
+    QPointF GainedPosition() const { return gainedPosition_; }
+    QPointF TakenPosition() const { return takenPosition_; }
 
 Q_SIGNALS:
     void changed();
 
 private:
+    QQuickItem* gainedBadge_ = nullptr;
+    QQuickItem* takenBadge_ = nullptr;
+    QQuickItem* frame_ = nullptr;
     bool isShown_ = false;
     bool isVictory_ = false;
     bool isMirrored_ = false;
-    Placement placement_ = Placement::Beside;
     QString gainedText_;
     QString takenText_;
+    double room_ = 0;
+    QPointF gainedPosition_;
+    QPointF takenPosition_;
 };
 
 /// The word gauge beside the rack: off, or on with one of its signals 0 to 5 lit.

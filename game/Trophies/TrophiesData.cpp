@@ -1,5 +1,6 @@
 #include "game/Trophies/TrophiesData.h"
 
+#include "game/UserData/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Encoding.h"
 #include "platform/core/Log.h"
@@ -11,7 +12,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view Key = "Trophies";
+constexpr std::string_view Key = StoredKeys::Trophies;
 
 } // namespace
 
@@ -43,7 +44,6 @@ void TrophiesData::Save() const
                 trophy.Serialize(writer);
             Prefs().SetString(Key, ToBase64(writer.Written()));
         }
-        Prefs().Save();
     });
 }
 

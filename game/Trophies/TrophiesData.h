@@ -18,7 +18,7 @@ public:
     /// Adds a trophy of a period that has none, after those of the same date, and saves.
     void Gain(const TrophyModel& model);
 
-    /// Stores the list and flushes the preferences.
+    /// Stores the list in the preferences.
     void Save() const;
 
     /// Replaces the list by the stored one. What cannot be read is logged, and the entries before it are kept.

@@ -1,5 +1,6 @@
 #include "game/Trophies/TrophyManager.h"
 
+#include "game/UserData/StoredKeys.h"
 #include "libs/gameservices/leaderboard/Seasons.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -9,7 +10,7 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view SeenCountKey = "TrophySeenCount";
+constexpr std::string_view SeenCountKey = StoredKeys::TrophySeenCount;
 
 } // namespace
 
@@ -56,7 +57,6 @@ TrophyModel TrophyManager::GetUnseenTrophy() const
 void TrophyManager::SeeTrophies()
 {
     Prefs().SetInt(SeenCountKey, data_.Count());
-    Prefs().Save();
     hasNewTrophy_ = false;
 }
 

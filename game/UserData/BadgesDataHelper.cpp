@@ -1,5 +1,6 @@
 #include "game/UserData/BadgesDataHelper.h"
 
+#include "game/UserData/StoredKeys.h"
 #include "game/UserData/StoredValues.h"
 #include "platform/core/Application.h"
 
@@ -10,8 +11,8 @@ namespace {
 
 using Platform::Prefs;
 
-constexpr std::string_view IndexKey = "BadgeIndex";
-constexpr std::string_view ProgressKey = "BadgeProgress";
+constexpr std::string_view IndexKey = StoredKeys::BadgeIndex;
+constexpr std::string_view ProgressKey = StoredKeys::BadgeProgress;
 
 } // namespace
 

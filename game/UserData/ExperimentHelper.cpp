@@ -1,5 +1,6 @@
 #include "game/UserData/ExperimentHelper.h"
 
+#include "game/UserData/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 
@@ -8,8 +9,8 @@ namespace {
 
 using namespace Platform;
 
-constexpr std::string_view ExperimentKey = "experiment";
-constexpr std::string_view GroupKey = "experimentGroup";
+constexpr std::string_view ExperimentKey = StoredKeys::Experiment;
+constexpr std::string_view GroupKey = StoredKeys::ExperimentGroup;
 
 } // namespace
 

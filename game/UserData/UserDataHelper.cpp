@@ -1,6 +1,7 @@
 #include "game/UserData/UserDataHelper.h"
 
 #include "game/Analytics/AnalyticsManager.h"
+#include "game/UserData/StoredKeys.h"
 #include "game/UserData/StoredValues.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Application.h"
@@ -16,31 +17,7 @@ namespace {
 using namespace Platform;
 using namespace StoredValues;
 
-namespace Key {
-constexpr std::string_view UserId = "uid";
-constexpr std::string_view IsDarkModeEnabled = "IsDarkModeEnabled";
-constexpr std::string_view IsSoundDisabled = "IsSoundDisabled";
-constexpr std::string_view GameState = "GameState";
-constexpr std::string_view RewindGameStateA = "RewindGameStateA";
-constexpr std::string_view RewindGameStateB = "RewindGameStateB";
-constexpr std::string_view WordGaugeActivated = "WordGaugeActivated";
-constexpr std::string_view LastGameIsVictory = "LastGameIsVictory";
-constexpr std::string_view EloScore = "EloScore";
-constexpr std::string_view AiEloScore = "AiEloScore";
-constexpr std::string_view SelectedDifficulty = "SelectedDifficulty";
-constexpr std::string_view TutorialStep = "TutorialStep";
-constexpr std::string_view StarAndVortexTutorial = "StarAndVortexTutorial";
-constexpr std::string_view WordGaugeExplained = "WordGaugeExplained";
-constexpr std::string_view RewindExplained = "RewindExplained";
-constexpr std::string_view Avatar = "Avatar";
-constexpr std::string_view AvatarAi = "AvatarAi";
-constexpr std::string_view ProfileSeen = "ProfileSeen";
-constexpr std::string_view RewardedSeen = "RewardedSeen";
-constexpr std::string_view GameRated = "GameRated";
-constexpr std::string_view NextGameForRating = "NextGameForRating";
-constexpr std::string_view LeaderboardWelcomeSeen = "LeaderboardWelcomeSeen";
-constexpr std::string_view LeaderboardPeriodSeen = "LeaderboardPeriodSeenKey";
-} // namespace Key
+namespace Key = StoredKeys;
 
 constexpr int InitialElo = 150;
 constexpr int TutorialStepCount = 5;
@@ -60,7 +37,6 @@ struct Stock {
         if (!Prefs().HasKey(Key)) {
             Prefs().SetInt(Key, WelcomeAmount);
             Report(AnalyticsManager::Reason::WelcomePack, WelcomeAmount, WelcomeAmount);
-            Prefs().Save();
         }
         return GetCount(Key);
     }
@@ -82,9 +58,9 @@ struct Stock {
     }
 };
 
-constexpr Stock Suggestions{"sc", 5, AnalyticsManager::Currency::SuggestedWord, "suggestion"};
-constexpr Stock WordGauges{"wgc", 1, AnalyticsManager::Currency::WordGauge, "word gauge"};
-constexpr Stock Rewinds{"rwc", 1, AnalyticsManager::Currency::Rewind, "rewind"};
+constexpr Stock Suggestions{Key::SuggestionCount, 5, AnalyticsManager::Currency::SuggestedWord, "suggestion"};
+constexpr Stock WordGauges{Key::WordGaugeCount, 1, AnalyticsManager::Currency::WordGauge, "word gauge"};
+constexpr Stock Rewinds{Key::RewindCount, 1, AnalyticsManager::Currency::Rewind, "rewind"};
 
 bool HasText(std::string_view key)
 {
@@ -111,11 +87,6 @@ bool IsDone(StarAndVortexTutorialStep step)
 
 } // namespace
 
-void SaveGameData()
-{
-    Prefs().Save();
-}
-
 std::string UserId()
 {
     if (!HasUserId())
@@ -131,7 +102,6 @@ bool HasUserId()
 void DefineUserId()
 {
     Prefs().SetString(Key::UserId, Guid::New().ToString());
-    Prefs().Save();
 }
 
 bool GetIsDarkModeEnabled()
@@ -142,7 +112,6 @@ bool GetIsDarkModeEnabled()
 void SetIsDarkModeEnabled(bool enabled)
 {
     SetFlag(Key::IsDarkModeEnabled, enabled);
-    Prefs().Save();
 }
 
 bool GetIsSoundDisabled()
@@ -153,7 +122,6 @@ bool GetIsSoundDisabled()
 void SetIsSoundDisabled(bool disabled)
 {
     SetFlag(Key::IsSoundDisabled, disabled);
-    Prefs().Save();
 }
 
 bool HasGameInProgress()
@@ -203,6 +171,24 @@ void ClearRewindGameState()
 {
     Prefs().DeleteKey(Key::RewindGameStateA);
     Prefs().DeleteKey(Key::RewindGameStateB);
+}
+
+std::string GetSuggestedWord()
+{
+    return Prefs().GetString(Key::SuggestedWord);
+}
+
+void SetSuggestedWord(std::string suggestion)
+{
+    Prefs().SetString(Key::SuggestedWord, std::move(suggestion));
+}
+
+bool ClearSuggestedWord()
+{
+    if (!Prefs().HasKey(Key::SuggestedWord))
+        return false;
+    Prefs().DeleteKey(Key::SuggestedWord);
+    return true;
 }
 
 bool WordGaugeActivated()
@@ -258,7 +244,6 @@ int GetTutorialStep()
 void SetTutorialStep(int step)
 {
     Prefs().SetInt(Key::TutorialStep, step);
-    Prefs().Save();
 }
 
 void IncrementTutorialStep()
@@ -299,7 +284,6 @@ StarAndVortexTutorialStep GetStarAndVortexTutorialStep()
 void SetStarAndVortexTutorialStep(StarAndVortexTutorialStep step)
 {
     Prefs().SetInt(Key::StarAndVortexTutorial, Prefs().GetInt(Key::StarAndVortexTutorial) | static_cast<int>(step));
-    Prefs().Save();
 }
 
 bool IsStarTutorialDone()
@@ -330,7 +314,6 @@ bool WasWordGaugeExplained()
 void SetWordGaugeExplained(bool explained)
 {
     SetFlag(Key::WordGaugeExplained, explained);
-    Prefs().Save();
 }
 
 bool WasRewindExplained()
@@ -341,7 +324,6 @@ bool WasRewindExplained()
 void SetRewindExplained(bool explained)
 {
     SetFlag(Key::RewindExplained, explained);
-    Prefs().Save();
 }
 
 bool WasBadgesExplained()
@@ -362,7 +344,6 @@ int GetAvatarPlayerIndex()
 void SetAvatarIndex(int index)
 {
     Prefs().SetInt(Key::Avatar, index);
-    Prefs().Save();
 }
 
 int GetAvatarAiIndex()
@@ -383,7 +364,6 @@ bool WasProfileSeen()
 void SetProfileSeen()
 {
     SetFlag(Key::ProfileSeen, true);
-    Prefs().Save();
 }
 
 int GetSuggestionCount()
@@ -429,7 +409,6 @@ bool HasRatedGame()
 void SetHasRatedGame(bool rated)
 {
     SetFlag(Key::GameRated, rated);
-    Prefs().Save();
 }
 
 int NextGameForRating()
@@ -440,7 +419,6 @@ int NextGameForRating()
 void SetNextGameForRating(int game)
 {
     Prefs().SetInt(Key::NextGameForRating, game);
-    Prefs().Save();
 }
 
 bool LeaderboardWelcomeSeen()
@@ -451,7 +429,6 @@ bool LeaderboardWelcomeSeen()
 void SetLeaderboardWelcomeSeen(bool seen)
 {
     SetFlag(Key::LeaderboardWelcomeSeen, seen);
-    Prefs().Save();
 }
 
 std::int64_t LeaderboardPeriodSeen()
@@ -466,7 +443,6 @@ std::int64_t LeaderboardPeriodSeen()
 void SetLeaderboardPeriodSeen(std::int64_t periodId)
 {
     Prefs().SetString(Key::LeaderboardPeriodSeen, std::to_string(periodId));
-    Prefs().Save();
 }
 
 } // namespace Game::UserDataHelper

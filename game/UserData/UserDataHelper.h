@@ -6,16 +6,10 @@
 
 /// What the game remembers about the player, in the preferences. Main thread only.
 ///
-/// A change reaches the disk with the next flush, which stores all changes or none. A stored value of the wrong type
-/// reads as the default.
-///
-/// What the player sees set on its own (an option, the avatar, a lesson or popup seen, the answer to the rating) is
-/// flushed by its setter, so that it is on disk before it shows. What changes together with other values (a stock
-/// and the help it pays for, the match, the statistics, the badge) is flushed by the caller once all of it is set:
-/// `SaveGameData`. A new user id and the grant of a welcome stock flush as well.
+/// A stored value of the wrong type reads as the default. The preferences save each change before it can show: the
+/// changes of a frame together. So what changes together (a stock and the help it pays for, the match, the
+/// statistics, the badge) is changed in one frame, and a kill keeps all of it or none.
 namespace Game::UserDataHelper {
-
-void SaveGameData();
 
 /// Defines the id if there is none.
 std::string UserId();
@@ -44,6 +38,12 @@ std::pair<std::string, std::string> GetRewindGameState();
 void SetRewindGameStateA(std::string state);
 void SetRewindGameStateB(std::string state);
 void ClearRewindGameState();
+
+/// The suggested word paid for in the current turn, as `StoredSuggestion` writes it; empty when there is none.
+std::string GetSuggestedWord();
+void SetSuggestedWord(std::string suggestion);
+/// Whether there was one to clear.
+bool ClearSuggestedWord();
 
 bool WordGaugeActivated();
 void SetWordGaugeActivated(bool activated);
@@ -101,8 +101,8 @@ void SetAvatarAiIndex(int index);
 bool WasProfileSeen();
 void SetProfileSeen();
 
-// The stocks of helps. The first read of each grants its welcome amount; using an empty one is logged. A use is not
-// flushed: the caller stores it with the help that it pays for.
+// The stocks of helps. The first read of each grants its welcome amount; using an empty one is logged. A use is made
+// in the frame that stores the help it pays for.
 
 int GetSuggestionCount();
 void UseSuggestion();
@@ -111,8 +111,7 @@ void UseWordGauge();
 int GetRewindCount();
 void UseRewind();
 
-/// Counts a rewarded advertisement, and returns how many came before it. Not flushed: the count is only reported, and
-/// nothing on screen shows it: it reaches the disk with the next flush.
+/// Counts a rewarded advertisement, and returns how many came before it.
 int NewRewardedSeen();
 
 // Rating the game

@@ -1,6 +1,7 @@
 #include "game/UserData/UserStatisticsHelper.h"
 
 #include "game/Leaderboard/LeaderboardManager.h"
+#include "game/UserData/StoredKeys.h"
 #include "game/UserData/StoredValues.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
@@ -12,8 +13,8 @@ using namespace Platform;
 using namespace StoredValues;
 using Pelko::Engine::AiLevel;
 
-constexpr std::string_view GamesStarted = "s_gs";
-constexpr std::string_view GamesEnded = "s_ge";
+using StoredKeys::GamesEnded;
+using StoredKeys::GamesStarted;
 
 /// The keys of a range of computer levels.
 struct Band {
@@ -22,9 +23,9 @@ struct Band {
     std::string_view Losses;
 };
 
-constexpr Band Easy{2, "EasyWin", "EasyLoss"};
-constexpr Band Medium{5, "MediumWin", "MediumLoss"};
-constexpr Band Hard{6, "HardWin", "HardLoss"};
+constexpr Band Easy{2, StoredKeys::EasyWin, StoredKeys::EasyLoss};
+constexpr Band Medium{5, StoredKeys::MediumWin, StoredKeys::MediumLoss};
+constexpr Band Hard{6, StoredKeys::HardWin, StoredKeys::HardLoss};
 
 const Band* FindBand(int level)
 {

@@ -8,8 +8,8 @@ namespace Game::UserStatisticsHelper {
 /// Returns the number of games started, this one included.
 int AddStartGamePlayerStat();
 
-/// It does not flush. Store the rating and clear the saved match next, and only then flush: so a result is neither
-/// lost nor counted twice, whenever the process stops.
+/// Store the rating and clear the saved match in the same frame, so that they are saved together: a result is then
+/// neither lost nor counted twice, whenever the process stops.
 void AddEndGamePlayerStat(Pelko::Engine::AiLevel level, bool win);
 
 /// Takes one loss off the band of `level`, if it has one.

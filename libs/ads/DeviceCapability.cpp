@@ -80,7 +80,6 @@ Task<DeviceCapability::Category> DeviceCapability::ScanList()
     prefs.SetString(DeviceCapabilityVersionKey, std::string(ApplicationVersion()));
     if (found.Category)
         prefs.SetInt(DeviceCapabilityResultKey, *found.Category);
-    prefs.Save();
     State().deviceClassificationSyncIfAvailable_ = category;
     co_return category;
 }

@@ -6,6 +6,8 @@
 #include "libs/gameservices/user/IAuthenticationService.h"
 
 #include <algorithm>
+#include <memory>
+#include <set>
 
 namespace Tamrin::GameServices {
 
@@ -18,9 +20,32 @@ public:
         : cache_(cache), authenticationService_(authenticationService)
     {}
 
+    /// While the caller keeps it, cycles pass over the records that it holds.
+    using SendingHold = std::shared_ptr<const std::set<std::string>>;
+
     void Add(const std::vector<TRecord>& records)
     {
         cache_.SetRange(records);
+        cache_.Save();
+    }
+
+    /// Queues records before their first send, so that a game that ends before their answer sends them at the next
+    /// launch. Until then they are the caller's to send, and to `Drop` once they have their answer.
+    [[nodiscard]] SendingHold AddSending(const std::vector<TRecord>& records)
+    {
+        Add(records);
+        auto keys = std::make_shared<std::set<std::string>>();
+        for (const TRecord& record : records)
+            keys->insert(record.GetCacheKey());
+        std::erase_if(sending_, [](const auto& hold) { return hold.expired(); });
+        sending_.push_back(keys);
+        return keys;
+    }
+
+    void Drop(std::span<const TRecord> records)
+    {
+        for (const TRecord& record : records)
+            cache_.Remove(record.GetCacheKey());
         cache_.Save();
     }
 
@@ -64,13 +89,21 @@ private:
                Platform::Is<Common::Net::Http::ResponseErrorExceptionBase>(error);
     }
 
+    bool IsBeingSent(const std::string& key) const
+    {
+        return std::ranges::any_of(sending_, [&key](const auto& hold) {
+            const auto keys = hold.lock();
+            return keys && keys->contains(key);
+        });
+    }
+
     /// In the order of their first records.
     std::vector<Group> GroupsOfCurrentUser() const
     {
         const auto userId = Common::Attempt([this] { return authenticationService_.GetUserId(); });
         std::vector<Group> groups;
         for (const TRecord& record : cache_.GetRawItemsDeepCopy()) {
-            if (userId.IsErr() || record.UserId != userId.Value())
+            if (userId.IsErr() || record.UserId != userId.Value() || IsBeingSent(record.GetCacheKey()))
                 continue;
             const auto group = std::ranges::find(groups, record.Destination(),
                                                  [](const Group& other) { return other.Sum.Destination(); });
@@ -86,6 +119,7 @@ private:
 
     Common::Cache::Cache<TRecord>& cache_;
     const User::IAuthenticationService& authenticationService_;
+    std::vector<std::weak_ptr<const std::set<std::string>>> sending_;
 };
 
 } // namespace Tamrin::GameServices

@@ -32,7 +32,6 @@ void MobileNotificationController::AskForNotification()
         return;
     // Stored before the system asks, so that it asks once.
     prefs.SetInt(PermissionKey, 1);
-    prefs.Save();
     if (ILocalNotifications* system = Application::Current().Find<ILocalNotifications>();
         system && !system->HasPermission())
         system->RequestPermission();

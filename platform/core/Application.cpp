@@ -15,7 +15,7 @@ Application::Application(Environment environment, std::unique_ptr<IThreadPool> p
     : environment_(std::move(environment)),
       pool_(std::move(pool)),
       frames_(environment_.Clock),
-      preferences_(environment_.Files, environment_.PersistentData),
+      preferences_(environment_.Files, environment_.PersistentData, &frames_),
       random_(environment_.Seed)
 {
     assert(!current && "one application at a time");
@@ -24,6 +24,7 @@ Application::Application(Environment environment, std::unique_ptr<IThreadPool> p
 
 Application::~Application()
 {
+    preferences_.LeaveFrames();
     Log::Guard([this] { OnClosing.Raise(); });
     saves_.Clear();
     while (!objects_.empty()) {

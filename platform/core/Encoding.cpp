@@ -47,6 +47,14 @@ std::string_view WithoutByteOrderMark(std::string_view text)
     return text.starts_with(ByteOrderMark) ? text.substr(ByteOrderMark.size()) : text;
 }
 
+std::string_view Trimmed(std::string_view text)
+{
+    constexpr std::string_view Blanks = " \t\n\v\f\r";
+    text = WithoutByteOrderMark(text);
+    const std::size_t start = text.find_first_not_of(Blanks);
+    return start == text.npos ? std::string_view() : text.substr(start, text.find_last_not_of(Blanks) + 1 - start);
+}
+
 std::string ToHex(ByteView bytes)
 {
     return fmt::format("{:02x}", fmt::join(bytes, ""));

@@ -15,6 +15,10 @@ Bytes FromBase64(std::string_view text);
 /// UTF-8 text without the byte-order mark that an editor may have put at its start.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
+/// UTF-8 text without the byte-order mark and the white space, line ends included, that an editor may have put around
+/// it: what a file that holds one word holds.
+std::string_view Trimmed(std::string_view text);
+
 /// Two lower-case digits a byte.
 std::string ToHex(ByteView bytes);
 

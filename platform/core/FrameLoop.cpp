@@ -1,6 +1,7 @@
 #include "platform/core/FrameLoop.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/ScopeExit.h"
 
 #include <algorithm>
 
@@ -33,6 +34,15 @@ FrameLoop::FrameLoop(const IClock& clock) : clock_(clock), frameStart_(clock.Sin
 
 void FrameLoop::RunFrame()
 {
+    RunFrameBody();
+    RaiseGuarded(OnFrameDone);
+}
+
+void FrameLoop::RunFrameBody()
+{
+    // A frame run from inside another leaves the outer one in its frame.
+    const bool isOuterInFrame = std::exchange(isInFrame_, true);
+    const ScopeExit leave([this, isOuterInFrame] { isInFrame_ = isOuterInFrame; });
     AdvanceTime();
     RunPosted();
     RaiseGuarded(OnFrameBegin);

@@ -45,7 +45,8 @@ private:
 /// The main thread's frames. It has no pace of its own: the window, or a test, calls `RunFrame`.
 ///
 /// A frame is: posted calls, `OnFrameBegin`, the waits of `Update`, `OnUpdate`, the waits of `EndOfUpdate`,
-/// `OnAnimate`, `OnLateUpdate`, the waits of `AfterLateUpdate` and of `Last`, `OnFrameEnd`.
+/// `OnAnimate`, `OnLateUpdate`, the waits of `AfterLateUpdate` and of `Last`, `OnFrameEnd`. Then `OnFrameDone`, and
+/// the window draws what the frame made.
 class FrameLoop {
 public:
     /// A longer frame counts as this long, so that animations do not jump after a stall.
@@ -59,6 +60,9 @@ public:
     Seconds DeltaTime() const { return unscaledDeltaTime_ * timeScale_; }
     Seconds UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     std::uint64_t FrameCount() const { return frameCount_; }
+
+    /// Whether a frame runs: from the start of `RunFrame` to `OnFrameDone`, which comes after.
+    bool IsInFrame() const { return isInFrame_; }
     void SetTimeScale(double scale) { timeScale_ = scale; }
 
     /// Frames go on during a pause, with frame time stopped. A change raises `OnPause`.
@@ -86,9 +90,12 @@ public:
     Event<> OnAnimate;
     Event<> OnLateUpdate;
     Event<> OnFrameEnd;
+    /// Once the frame has run, before it is drawn: what must be stored before it shows is stored here.
+    Event<> OnFrameDone;
     Event<bool> OnPause;
 
 private:
+    void RunFrameBody();
     void AdvanceTime();
     void RunPosted();
     void Resume(FramePoint point);
@@ -102,6 +109,7 @@ private:
     std::uint64_t frameCount_ = 0;
     int targetFrameRate_ = 60;
     bool isPaused_ = false;
+    bool isInFrame_ = false;
 
     std::array<FrameWaiter, 4> waiting_;
     std::mutex postedMutex_;

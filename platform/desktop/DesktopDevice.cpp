@@ -1,5 +1,6 @@
 #include "platform/desktop/DesktopDevice.h"
 
+#include "platform/core/Encoding.h"
 #include "platform/core/Guid.h"
 #include "platform/core/Log.h"
 
@@ -11,6 +12,15 @@
 #include <unistd.h>
 
 namespace Platform::Desktop {
+namespace {
+
+/// As `Guid::ToCompactString` writes one.
+bool IsIdentifier(std::string_view text)
+{
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdef") == text.npos;
+}
+
+} // namespace
 
 std::string ChooseLocale(const QStringList& preferred)
 {
@@ -48,19 +58,31 @@ std::string DesktopDevice::UniqueIdentifier()
 
     identifier_ = Guid::New().ToCompactString();
     Log::Guard([this] {
-        std::string stored;
-        try {
-            stored = files_.Exists(identifierPath_) ? files_.ReadText(identifierPath_) : "";
-        } catch (const FormatException& error) {
-            // A folder there would fail every write, and the device would be another at every launch.
-            files_.SetAsideOrRemove(identifierPath_, ".damaged", "cannot be used", error.what());
-        }
-        if (stored.size() == identifier_.size() && stored.find_first_not_of("0123456789abcdef") == stored.npos)
-            identifier_ = stored;
+        if (std::optional<std::string> stored = ReadStoredIdentifier())
+            identifier_ = std::move(*stored);
         else
             files_.Replace(identifierPath_, AsBytes(identifier_));
     });
     return identifier_;
+}
+
+std::optional<std::string> DesktopDevice::ReadStoredIdentifier()
+{
+    if (!files_.Exists(identifierPath_))
+        return std::nullopt;
+    try {
+        const std::string read = files_.ReadText(identifierPath_);
+        // An editor may have added a line end, a byte-order mark or blanks; the service would take the id with
+        // them for another player's.
+        const std::string_view stored = Trimmed(read);
+        if (IsIdentifier(stored))
+            return std::string(stored);
+        files_.SetAsideOrRemove(identifierPath_, ".damaged", "holds no device id", "a new one is drawn");
+    } catch (const FormatException& error) {
+        // A folder there would fail every write, and the device would be another at every launch.
+        files_.SetAsideOrRemove(identifierPath_, ".damaged", "cannot be used", error.what());
+    }
+    return std::nullopt;
 }
 
 NetworkReachability DesktopDevice::Reachability() const

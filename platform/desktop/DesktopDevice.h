@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QWindow;
 
@@ -29,6 +30,10 @@ public:
     void GoToHomeScreen() override;
 
 private:
+    /// The identifier kept in the file, if it holds one. What stands there and is no identifier is set aside, so that
+    /// a new one can take its place.
+    std::optional<std::string> ReadStoredIdentifier();
+
     QWindow& window_;
     IFileSystem& files_;
     Path identifierPath_;

@@ -33,13 +33,20 @@ Settings LoadSettings(IFileSystem& files, const Path& packagedData, const std::o
 {
     Settings settings(files, packagedData);
     const Path file = chosenFile.value_or(DefaultSettingsFile());
+    const auto problem = [&file](std::string_view what) {
+        return Format("the settings file '{0}' {1}", file.string(), what);
+    };
     try {
         if (chosenFile)
             settings.Overlay(AsText(files.ReadNamedByUser(file)));
         else if (files.Exists(file))
             settings.Overlay(files.ReadText(file));
+    } catch (const FileNotFoundException&) {
+        throw IoException(problem("does not exist"));
+    } catch (const IoException& error) {
+        throw IoException(problem(Format("cannot be used: {0}", error.what())));
     } catch (const FormatException& error) {
-        throw FormatException(Format("the settings file '{0}' cannot be used: {1}", file.string(), error.what()));
+        throw FormatException(problem(Format("cannot be used: {0}", error.what())));
     }
     return settings;
 }

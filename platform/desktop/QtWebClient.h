@@ -5,6 +5,7 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QNetworkReply;
 
 namespace Platform::Desktop {
 
@@ -25,6 +26,9 @@ public:
     bool IsBusy() const;
 
 private:
+    std::unique_ptr<QNetworkReply> Start(const WebRequest& request);
+    static WebResponse Read(QNetworkReply& reply);
+
     std::unique_ptr<QNetworkAccessManager> manager_;
 };
 

@@ -25,7 +25,9 @@ handles_sigterm() {
 echo '{"analyticsUrl": ' >"$work/cut.json"
 refuses "unknown option" --fast
 refuses "no language" --language nl
-refuses "missing.json" --settings "$work/missing.json"
+refuses "the settings file '$work/missing.json' does not exist" --settings "$work/missing.json"
+refuses "the settings file '$work/cut.json/' cannot be used: Could not read '$work/cut.json/': Not a directory" \
+    --settings "$work/cut.json/"
 refuses "not valid JSON" --settings "$work/cut.json"
 # The settings may come from a command, through a pipe; they pass, and only the display is missing.
 refuses "not valid JSON" --settings <(cat "$work/cut.json")

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace Game {
 namespace {
 
@@ -620,6 +622,26 @@ int Losses(TestApplication& app)
     return total;
 }
 
+/// Plays until a move wins the match: the player passes while the computer plays, or lays the engine's words while the
+/// computer passes. `beforeEachMove` runs before each move of the player.
+void PlayUntilWon(GameApplication& game, bool computerWins, const std::function<void()>& beforeEachMove)
+{
+    while (!IsWon()) {
+        ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
+        if (IsWon())
+            break;
+        beforeEachMove();
+        if (computerWins) {
+            game.Click("PlayButton");
+            game.RunFor(0.3s);
+            game.Click("PlayButton");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayTheEnginesWord(game));
+        }
+        game.RunFor(0.1s);
+    }
+}
+
 // From the winning move of either side until its result has gone, "+" takes no tap, not even a press and release
 // within one frame, at any pace of the frames: the ended match is counted once, and no new-match popup follows it.
 TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
@@ -647,21 +669,8 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
             game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
             const int ended = UserStatisticsHelper::GetRealGameEnded();
             const int losses = Losses(game);
-            while (!IsWon()) {
-                ASSERT_TRUE(game.RunUntil([&] { return IsWon() || BoardDriver::IsAtRest(game); }, 60s));
-                if (IsWon())
-                    break;
-                // Whose move wins the match is first reckoned as it is recorded.
-                *eloFailures = recordFails ? 1 : 0;
-                if (computerWins) {
-                    game.Click("PlayButton");
-                    game.RunFor(0.3s);
-                    game.Click("PlayButton");
-                } else {
-                    ASSERT_NO_FATAL_FAILURE(PlayTheEnginesWord(game));
-                }
-                game.RunFor(0.1s);
-            }
+            // Whose move wins the match is first reckoned as it is recorded.
+            ASSERT_NO_FATAL_FAILURE(PlayUntilWon(game, computerWins, [&] { *eloFailures = recordFails ? 1 : 0; }));
             ASSERT_EQ(*eloFailures, 0);
             ASSERT_EQ(Board().CurrentGame()->LastPlayedMove()->PlayerIndex(),
                       computerWins ? PlayerIndex::Two : PlayerIndex::One);
@@ -685,6 +694,43 @@ TEST(Board, TheNewGameButtonTakesNoTapFromTheWinningMoveUntilTheResultHasGone)
             EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
             EXPECT_EQ(Losses(game), losses + (computerWins ? 1 : 0));
             EXPECT_EQ(game.Log.Count("Injected fault"), recordFails ? 1 : 0);
+        }
+    }
+}
+
+// The end of a match, won by the computer or given up, is recorded whole and once, though its Elo cannot be reckoned:
+// the Elo stays as it was, and a kill then brings back no match to be played and counted again.
+TEST(Board, AMatchEndWhoseEloFailsIsCountedOnceOverRelaunches)
+{
+    for (const bool givenUp : {false, true}) {
+        SCOPED_TRACE(givenUp ? "given up" : "won by the computer");
+        const auto eloFailures = std::make_shared<int>(0);
+        GameApplication game(EloFailingEngine::Around(Seasoned(), eloFailures));
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        const int ended = UserStatisticsHelper::GetRealGameEnded();
+        const int losses = Losses(game);
+        if (givenUp) {
+            BoardDriver(game, {.Seed = 1}).PlayTurns(3);
+            ASSERT_GT(Board().CurrentGame()->Turn(), 1);
+            *eloFailures = 1;
+            game.OpenPopup(PopupEntityId::NewGame);
+            game.Click("NewGame/GiveUpButton");
+            game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the next match");
+        } else {
+            ASSERT_NO_FATAL_FAILURE(PlayUntilWon(game, true, [&] { *eloFailures = 1; }));
+            game.WaitForPopup(PopupEntityId::Result);
+            game.RunFor(1s);
+        }
+        ASSERT_EQ(*eloFailures, 0);
+        for (int launch = 1; launch <= 2; ++launch) {
+            SCOPED_TRACE(Platform::Format("relaunch {0}", launch));
+            game.Relaunch(Exit::Killed);
+            game.WaitForView();
+            BoardDriver(game, {.Seed = 1}).PlayMatches(0);
+            EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+            EXPECT_EQ(Losses(game), losses + 1);
+            ASSERT_TRUE(Board().CurrentGame());
+            EXPECT_LE(Board().CurrentGame()->Turn(), 1) << "the ended match came back";
         }
     }
 }
@@ -727,43 +773,85 @@ TEST(Board, AWinsCupsAreOnDiskWithTheWinBeforeItsResultShows)
 }
 
 // When the computer opens by passing, the player is told so, and told to lay the first word through the centre: in a
-// new match, and in one that was saved before the computer's opening move and is opened again.
+// new match, and in one that was saved before the computer's opening move and is opened again; in a first match whose
+// lessons are done, and in a new player's, once the lesson of the player's colour has gone.
 TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
 {
-    for (const bool reopened : {false, true}) {
-        SCOPED_TRACE(reopened ? "a match opened again" : "a new match");
-        const auto passes = std::make_shared<int>(reopened ? 0 : 1);
-        GameApplication game(PassingEngine::Around({.Prepare =
-                                                        [](TestApplication& app) {
-                                                            MakeSeasonedPlayer(3);
-                                                            // A first match, whose lessons are all done: the computer
-                                                            // opens.
-                                                            app.App().Prefs().SetInt("s_ge", 0);
-                                                        }},
-                                                   passes));
-        if (reopened) {
-            // Killed while the computer thinks over its opening move, which is then played at the next launch.
-            game.Expect(
-                [] {
-                    const GameboardController* board = GameboardController::Instance();
-                    return board && board->IsThinking() && !board->CurrentGame()->LastPlayedMove() &&
-                           UserDataHelper::HasGameInProgress();
-                },
-                "the computer's opening turn");
-            *passes = 1;
-            game.Relaunch(Exit::Killed);
+    for (const bool newPlayer : {false, true})
+        for (const bool reopened : {false, true}) {
+            SCOPED_TRACE(Platform::Format("{0}, {1}", newPlayer ? "a new player" : "lessons done",
+                                          reopened ? "a match opened again" : "a new match"));
+            const auto passes = std::make_shared<int>(reopened ? 0 : 1);
+            GameApplication game(PassingEngine::Around({.Prepare =
+                                                            [newPlayer](TestApplication& app) {
+                                                                if (newPlayer)
+                                                                    return;
+                                                                MakeSeasonedPlayer(3);
+                                                                // A first match, whose lessons are all done: the
+                                                                // computer opens.
+                                                                app.App().Prefs().SetInt("s_ge", 0);
+                                                            }},
+                                                       passes));
+            if (newPlayer) {
+                game.WaitForPopup(PopupEntityId::GameStart);
+                game.Click("GameStart/CloseButton");
+            }
+            if (reopened) {
+                // Killed while the computer thinks over its opening move, which is then played at the next launch.
+                game.Expect(
+                    [] {
+                        const GameboardController* board = GameboardController::Instance();
+                        return board && board->IsThinking() && !board->CurrentGame()->LastPlayedMove() &&
+                               UserDataHelper::HasGameInProgress();
+                    },
+                    "the computer's opening turn");
+                *passes = 1;
+                game.Relaunch(Exit::Killed);
+            }
+            QQuickItem* popin = nullptr;
+            game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; },
+                        "the your-turn popin");
+            EXPECT_EQ(game.FrontPopup(), PopupEntityId::None);
+            EXPECT_EQ(*passes, 0);
+            ASSERT_TRUE(Board().CurrentGame());
+            EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
+            const std::vector<std::string> texts = TextsIn(popin);
+            const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
+            EXPECT_TRUE(shows("board.aiPassed"));
+            EXPECT_TRUE(shows("popin.youStart"));
+            EXPECT_FALSE(shows("popin.youAnswer"));
         }
-        QQuickItem* popin = nullptr;
-        game.Expect([&] { return (popin = game.FindItem("PopinYourTurnAfterAI")) != nullptr; }, "the your-turn popin");
-        EXPECT_EQ(*passes, 0);
-        ASSERT_TRUE(Board().CurrentGame());
-        EXPECT_TRUE(HasFlag(Board().CurrentGame()->GameEvents(), GameEventFlags::Passed));
-        const std::vector<std::string> texts = TextsIn(popin);
-        const auto shows = [&](const char* id) { return std::ranges::count(texts, Text(id)) == 1; };
-        EXPECT_TRUE(shows("board.aiPassed"));
-        EXPECT_TRUE(shows("popin.youStart"));
-        EXPECT_FALSE(shows("popin.youAnswer"));
+}
+
+/// A German match seen once, with the player to move: A, R and M of the rack go down column 6, above the computer's
+/// E and S, to make ARMES and take both. The M lands on a star, and the computer's R stays on the star at (7, 3).
+HeadlessOptions AtArmes()
+{
+    static constexpr const char* Saved =
+        "XE+Ey8rWEE6c95+IbF31cgJFAAAAGRQSGA0DHRUMHgYGBgYWCAMUCBMPFQYVEwkJDQ8JBRUGDgMVBBYNEA4bDQoGAgUGFAkTFAIP"
+        "EBYCGgUGBhUGFwoQEQYKwi73yAQAAHAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAJyIsJgBGUwAAQgAqMypUAAAATwAvAAAA"
+        "AAAAVDwvKCZTAAAAAAAmAABCAAAAAAAAJyo1AAABAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACciLCYAAAAAAEIAKjMqNAAA"
+        "AE8ALwAAAAAAAFQ8LygmUwAAAAAAJgAAQgAAAAAAACcqNQAAwiz35gQAAHACAAAABwMFBgMBEQMFAxADCAQACAAB";
+    return {.Locale = "de", .Prepare = [](TestApplication& app) {
+                MakeSeasonedPlayer(3);
+                app.App().Prefs().SetString("GameState", Saved);
+            }};
+}
+
+/// Lays ARMES as a player would, and plays it.
+void PlayArmes(GameApplication& game)
+{
+    const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+    const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+    std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, std::pair<int, int>>> word;
+    for (const auto& [slot, x, y] : {std::tuple{0, 6, 0}, {6, 6, 1}, {3, 6, 2}})
+        word.emplace_back(rack.GetLetter(slot), std::pair{x, y});
+    for (const auto& [letter, cell] : word) {
+        game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(letter->IndexInRack())),
+                  HeadlessApplication::CentreOf(*board.GetCell(cell.first, cell.second)), 6);
+        game.RunFor(0.3s);
     }
+    game.Click("PlayButton");
 }
 
 // A move of the computer seen once in German: it lays W and E above the player's E and R, making WER down and WEM
@@ -773,12 +861,6 @@ TEST(Board, TheComputersOpeningPassIsToldAndTheFirstWordGoesThroughTheCentre)
 // is drawn again from the game.
 TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
 {
-    // The player is to move, with A, R and M to lay down the column of the computer's E and S.
-    static constexpr const char* Saved =
-        "XE+Ey8rWEE6c95+IbF31cgJFAAAAGRQSGA0DHRUMHgYGBgYWCAMUCBMPFQYVEwkJDQ8JBRUGDgMVBBYNEA4bDQoGAgUGFAkTFAIP"
-        "EBYCGgUGBhUGFwoQEQYKwi73yAQAAHAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAJyIsJgBGUwAAQgAqMypUAAAATwAvAAAA"
-        "AAAAVDwvKCZTAAAAAAAmAABCAAAAAAAAJyo1AAABAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAACciLCYAAAAAAEIAKjMqNAAA"
-        "AE8ALwAAAAAAAFQ8LygmUwAAAAAAJgAAQgAAAAAAACcqNQAAwiz35gQAAHACAAAABwMFBgMBEQMFAxADCAQACAAB";
     enum class Fault { None, LoseTheCentresView, TurnTheCentresTile };
     struct Case {
         Platform::Seconds Frame;
@@ -791,16 +873,9 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
         SCOPED_TRACE(Platform::Format("frames of {0} s, fault {1}", frame.count(), static_cast<int>(fault)));
         const auto move =
             std::make_shared<std::vector<PendingLetter>>(std::vector{PendingLetter(5, 2, 0), PendingLetter(4, 2, 6)});
-        GameApplication game(ScriptedEngine::Around({.Locale = "de",
-                                                     .Prepare =
-                                                         [](TestApplication& app) {
-                                                             MakeSeasonedPlayer(3);
-                                                             app.App().Prefs().SetString("GameState", Saved);
-                                                         }},
-                                                    move));
+        GameApplication game(ScriptedEngine::Around(AtArmes(), move));
         game.WaitForView();
         game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
-        const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
         const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
         ASSERT_TRUE(board.GetCell(4, 4)->Letter());
         ASSERT_TRUE(board.GetCell(4, 4)->Letter()->IsPlayer());
@@ -809,15 +884,7 @@ TEST(Board, EveryLetterThatTheComputerTakesIsDrawnInItsColour)
         if (fault == Fault::TurnTheCentresTile)
             board.GetCell(4, 4)->Letter()->SetBoardLetterOwner(false, false, false);
         const std::size_t errors = game.Log.Errors().size();
-        std::vector<std::pair<QPointer<Runtime::Rack::LetterObject>, std::pair<int, int>>> word;
-        for (const auto& [slot, x, y] : {std::tuple{0, 6, 0}, {6, 6, 1}, {3, 6, 2}})
-            word.emplace_back(rack.GetLetter(slot), std::pair{x, y});
-        for (const auto& [letter, cell] : word) {
-            game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(letter->IndexInRack())),
-                      HeadlessApplication::CentreOf(*board.GetCell(cell.first, cell.second)), 6);
-            game.RunFor(0.3s);
-        }
-        game.Click("PlayButton");
+        PlayArmes(game);
         // Whether the computer had been asked for its move when the board told of the fault.
         std::optional<bool> toldAfterTheComputersMove;
         for (Platform::Seconds spent{}; spent < 30s && (spent < 1s || !BoardDriver::IsAtRest(game)); spent += frame) {
@@ -864,6 +931,133 @@ TEST(Board, TheScoreUpOfALetterLeavesItsOwnerAsDrawn)
     letter->PlayScoreUp();
     game.RunFor(0.1s);
     EXPECT_GT(letter->property("glow").toDouble(), 0);
+    const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
+    EXPECT_FALSE(drawn.has_value()) << drawn.value_or("");
+}
+
+/// The packaged data with one binding of a scene replaced: a copy of the scenes, and the real files beside them.
+class BrokenScenes {
+public:
+    BrokenScenes(const std::string& scene, std::string_view from, std::string_view to)
+    {
+        namespace fs = std::filesystem;
+        const Platform::Path packaged = Platform::FindPackagedDataFolder();
+        for (const fs::directory_entry& entry : fs::directory_iterator(packaged))
+            if (entry.path().filename() != "scenes")
+                fs::create_directory_symlink(fs::canonical(entry.path()), Folder() / entry.path().filename());
+        fs::copy(packaged / "scenes", Folder() / "scenes", fs::copy_options::recursive);
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(Folder() / "scenes"))
+            if (entry.path().filename() == scene) {
+                Replace(entry.path(), from, to);
+                return;
+            }
+        throw std::logic_error("There is no scene " + scene);
+    }
+
+    const Platform::Path& Folder() const { return folder_.Path(); }
+
+private:
+    static void Replace(const Platform::Path& file, std::string_view from, std::string_view to)
+    {
+        std::ifstream in(file);
+        std::string text{std::istreambuf_iterator<char>(in), {}};
+        const std::size_t at = text.find(from);
+        if (at == std::string::npos || text.find(from, at + 1) != std::string::npos)
+            throw std::logic_error(Platform::Format("{0} does not hold '{1}' once", file.string(), from));
+        text.replace(at, from.size(), to);
+        std::ofstream(file) << text;
+    }
+
+    TemporaryFolder folder_;
+};
+
+// A scene whose binding paints a tile or a star apart from the game, on the board or on the rack: the board tells the
+// first cell or slot that differs in the log as soon as the player's move has come to rest, before the computer's
+// turn, and the soak's comparison, which reads what is painted, finds it too. A board drawn again from the game is
+// painted by the same binding, and still differs.
+TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
+{
+    struct Breakage {
+        const char* Scene;
+        const char* From;
+        const char* To;
+        const char* Difference;
+    };
+    static constexpr std::array<Breakage, 9> Breakages{{
+        {"BoardLetter.qml", "player: root.player", "player: true",
+         "cell (7, 3) draws R in the colour of the player over a star, its letter view holds R of the computer, "
+         "and the game has R of the computer on a star"},
+        {"BoardLetter.qml", "letter: root.character",
+         R"(letter: root.look !== "rack" && root.character === "A" ? "E" : root.character)",
+         "cell (6, 0) draws E in the colour of the player, its letter view holds A of the player, and the game has A "
+         "of the player"},
+        {"Tile.qml", "readonly property color accent: player ? Theme.player : Theme.computer",
+         "readonly property color accent: Theme.player",
+         "cell (7, 3) draws R in the colour of the player over a star,"},
+        {"Tile.qml", "text: root.letter", R"(text: root.letter === "A" ? "E" : root.letter)",
+         "cell (6, 0) draws E in the colour of the player,"},
+        {"HomeView.qml", "Math.abs(cell.row - 4) === 4", "Math.abs(cell.row - 5) === 4",
+         "cell (4, 0) draws no tile, its letter view holds no letter, and the game has nothing on a star"},
+        // The rack's tiles, which are the computer's once the player has moved.
+        {"BoardLetter.qml", "player: root.player", R"(player: root.look === "rack" || root.player)",
+         "rack slot 0 draws E in the colour of the player as a rack letter, its letter view holds E of the computer"},
+        {"BoardLetter.qml", "letter: root.character",
+         R"(letter: root.look === "rack" && root.character === "N" ? "E" : root.character)",
+         "rack slot 4 draws E in the colour of the computer as a rack letter, its letter view holds N of the computer"},
+        {"Tile.qml", R"((root.player ? "#DDEBFF" : "#FFE5DA"))", R"("#DDEBFF")",
+         "rack slot 0 draws E in the colour of the player as a rack letter,"},
+        {"Tile.qml", "text: root.letter", R"(text: !root.played && root.letter === "N" ? "E" : root.letter)",
+         "rack slot 4 draws E in the colour of the computer as a rack letter,"},
+    }};
+    for (const auto& [scene, from, to, difference] : Breakages) {
+        SCOPED_TRACE(Platform::Format("{0} with '{1}'", scene, to));
+        const BrokenScenes broken(scene, from, to);
+        HeadlessOptions options = AtArmes();
+        options.PackagedData = broken.Folder();
+        GameApplication game(std::move(options));
+        game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+        // The computer's last move, replayed at the start, has been judged already.
+        const int toldAtStart = game.Log.Count(GameboardController::DrawnApartFromGameMessage);
+        PlayArmes(game);
+        const auto told = [&] { return game.Log.Count(GameboardController::DrawnApartFromGameMessage) > toldAtStart; };
+        ASSERT_TRUE(game.RunUntil([&] { return told() || Board().CurrentGame()->PlayerIndex() == PlayerIndex::One; }));
+        if (!told() || Board().CurrentGame()->PlayerIndex() != PlayerIndex::Two) {
+            ADD_FAILURE() << "nothing was told before the computer's turn";
+            continue;
+        }
+        const std::string line = game.Log.Errors().back();
+        EXPECT_NE(line.find(difference), std::string::npos) << line;
+        // Drawn again, and still apart from the game.
+        game.RunFor(1s);
+        ASSERT_EQ(Board().CurrentGame()->PlayerIndex(), PlayerIndex::Two);
+        const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
+        ASSERT_TRUE(drawn.has_value());
+        EXPECT_NE(drawn->find(difference), std::string::npos) << *drawn;
+    }
+}
+
+// The star lesson of a move opens over the board as the game has it: a tile that no longer draws the game is told and
+// drawn again first.
+TEST(Board, TheStarLessonOpensOnceTheBoardDrawsTheGame)
+{
+    HeadlessOptions options = AtArmes();
+    options.Prepare = [prepare = options.Prepare](TestApplication& app) {
+        using namespace Pelko::Impl::Engine;
+        prepare(app);
+        // No move of the computer to replay at the start, whose star would open the lesson first.
+        GameState state = GameStateReader::ReadFromBase64(app.App().Prefs().GetString("GameState"));
+        state.LastPlayedMove.reset();
+        app.App().Prefs().SetString("GameState", GameStateWriter::WriteAsBase64(state));
+        app.App().Prefs().SetInt("StarAndVortexTutorial",
+                                 static_cast<int>(UserDataHelper::StarAndVortexTutorialStep::Vortex) |
+                                     static_cast<int>(UserDataHelper::StarAndVortexTutorialStep::VortexIntroduced));
+    };
+    GameApplication game(std::move(options));
+    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
+    game.Get<Runtime::Rack::BoardLettersBuilder>("Board").GetCell(4, 4)->RemoveLetter();
+    PlayArmes(game);
+    game.WaitForPopup(PopupEntityId::GetStarPlayer);
+    EXPECT_EQ(game.Log.Count(GameboardController::DrawnApartFromGameMessage), 1);
     const std::optional<std::string> drawn = BoardDriver::CompareDrawnWithGame(game);
     EXPECT_FALSE(drawn.has_value()) << drawn.value_or("");
 }

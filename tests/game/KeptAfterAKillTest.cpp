@@ -1,6 +1,9 @@
+#include "engine/Impl/Game/SaveString.h"
 #include "game/Ads/AdsManager.h"
 #include "game/Ads/LocalAdView.h"
 #include "game/Runtime/GameboardController.h"
+#include "game/Runtime/Rack/LetterObject.h"
+#include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Trophies/TrophyManager.h"
 #include "game/UserData/BadgesDataHelper.h"
 #include "game/UserData/UserDataHelper.h"
@@ -221,6 +224,177 @@ TEST(KeptAfterAKill, AHelpBoughtOrUsedWithWhatItGave)
     }
 }
 
+/// The letters that lie on the board, not yet played: where, and which.
+std::vector<std::tuple<int, int, char16_t>> LaidLetters(GameApplication& game)
+{
+    std::vector<std::tuple<int, int, char16_t>> laid;
+    const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+    for (int slot = 0; slot < Runtime::Rack::RackLettersBuilder::MaxLetters; ++slot)
+        if (const Runtime::Rack::LetterObject* letter = rack.GetLetter(slot); letter && !letter->IsOnRack()) {
+            const auto [x, y] = letter->PositionInBoard();
+            laid.emplace_back(x, y, letter->Character());
+        }
+    std::ranges::sort(laid);
+    return laid;
+}
+
+/// Brings the match in progress one point short of the win, with the player to move, and wins it with the suggested
+/// word, played as a player plays it.
+void WinWithTheSuggestedWord(GameApplication& game, BoardDriver& driver)
+{
+    using namespace Pelko::Impl::Engine;
+    driver.PlayMatches(0);
+    GameState state = GameStateReader::ReadFromBase64(UserDataHelper::GetGameState());
+    state.LastPlayedMove.reset();
+    state.Scores.One.Points = 24;
+    Platform::Prefs().SetString("GameState", GameStateWriter::WriteAsBase64(state));
+    Platform::Prefs().Save();
+    KillAndRelaunch(game);
+    driver.PlayMatches(0);
+    game.Click("SuggestButton/Button");
+    game.Expect([&] { return game.CanPress("PlayButton") && !LaidLetters(game).empty(); }, "the suggested word");
+    game.RunFor(1s);
+    game.Click("PlayButton");
+    game.WaitForPopup(Result);
+}
+
+// The cups of a win played on the board, as the result shows them and as an advertisement doubles them, are on disk
+// with the win when the game is killed; the match that they ended is over for good.
+TEST(KeptAfterAKill, AWinsCupsShownAfterItsWinningMove)
+{
+    for (const bool doubled : {false, true}) {
+        SCOPED_TRACE(doubled ? "double cups paid with an advertisement" : "the result shown");
+        GameApplication game(Seasoned(5, 1, 1), Advertising::Local);
+        game.WaitForView();
+        WaitForRewarded(game);
+        BoardDriver driver(game, {.Seed = 9});
+        const int wins = UserStatisticsHelper::GetTotalWin();
+        const int ended = UserStatisticsHelper::GetRealGameEnded();
+        WinWithTheSuggestedWord(game, driver);
+        game.RunFor(3s);
+        if (doubled) {
+            game.Click("Result/DoubleCupsButton");
+            WatchAdvertisement(game);
+            game.RunFor(2s);
+        }
+        KillAndRelaunch(game);
+
+        EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), doubled ? 3 : 2);
+        EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), doubled ? 0 : 0.7f, 1e-5);
+        driver.PlayMatches(0);
+        EXPECT_EQ(UserStatisticsHelper::GetTotalWin(), wins + 1);
+        EXPECT_EQ(UserStatisticsHelper::GetRealGameEnded(), ended + 1);
+        EXPECT_LE(Board().CurrentGame()->Turn(), 1) << "the match that was won came back";
+    }
+}
+
+// A suggestion paid for in this turn, from the stock or with an advertisement, is laid again on the same board after a
+// kill, and nothing more is paid; the letters left on the rack may be moved meanwhile. It lasts as long as its turn:
+// once played, it is not laid again.
+TEST(KeptAfterAKill, ASuggestionPaidForIsLaidAgainAndPaidOnce)
+{
+    struct Case {
+        const char* Name;
+        bool WithAdvertisement;
+        bool RackReordered;
+    };
+    for (const auto& [name, withAdvertisement, rackReordered] :
+         {Case{"from the stock", false, false}, Case{"bought with an advertisement", true, false},
+          Case{"from the stock, the rack reordered after it", false, true}}) {
+        SCOPED_TRACE(name);
+        GameApplication game(Seasoned(withAdvertisement ? 0 : 3, 1, 1), Advertising::Local);
+        game.WaitForView();
+        WaitForRewarded(game);
+        BoardDriver driver(game, {.Seed = 9});
+        driver.PlayMatches(0);
+        game.Click("SuggestButton/Button");
+        if (withAdvertisement)
+            WatchAdvertisement(game);
+        game.RunFor(3s);
+        const auto laid = LaidLetters(game);
+        ASSERT_FALSE(laid.empty());
+        if (rackReordered) {
+            // A letter of the rack to the slot of one that lies on the board.
+            auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+            int held = -1;
+            int empty = -1;
+            for (int slot = 0; slot < Runtime::Rack::RackLettersBuilder::MaxLetters; ++slot)
+                (rack.GetLetter(slot)->IsOnRack() ? held : empty) = slot;
+            ASSERT_TRUE(held >= 0 && empty >= 0);
+            const std::string before = UserDataHelper::GetGameState();
+            game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(held)),
+                      HeadlessApplication::CentreOf(*rack.GetContainer(empty)), 6);
+            game.RunFor(1s);
+            ASSERT_NE(UserDataHelper::GetGameState(), before);
+            ASSERT_EQ(LaidLetters(game), laid);
+        }
+        const std::string match = UserDataHelper::GetGameState();
+        KillAndRelaunch(game);
+
+        game.Expect([&] { return BoardDriver::IsAtRest(game) && !LaidLetters(game).empty(); }, "the suggestion");
+        EXPECT_EQ(LaidLetters(game), laid);
+        EXPECT_EQ(UserDataHelper::GetGameState(), match);
+        EXPECT_EQ(UserDataHelper::GetSuggestionCount(), withAdvertisement ? 0 : 2);
+        EXPECT_FALSE(game.IsShown("AdRewarded"));
+        EXPECT_EQ(Platform::Prefs().GetInt("RewardedSeen"), withAdvertisement ? 1 : 0);
+        EXPECT_FALSE(game.CanPress("SuggestButton/Button")) << "a second suggestion for the same turn";
+        EXPECT_EQ(BoardDriver::CompareDrawnWithGame(game), std::nullopt);
+
+        // Played, the word is the match's, and no suggestion is left to lay.
+        game.Click("PlayButton");
+        game.Expect([&] { return UserDataHelper::GetGameState() != match; }, "the word played");
+        KillAndRelaunch(game);
+        driver.PlayMatches(0);
+        EXPECT_TRUE(LaidLetters(game).empty());
+        EXPECT_EQ(UserDataHelper::GetSuggestionCount(), withAdvertisement ? 0 : 2);
+    }
+}
+
+// What a relaunch finds stored for a suggestion is laid only when it is whole and fits the saved match and its turn; a
+// word still owed is asked of the engine. Nothing is paid again either way.
+TEST(KeptAfterAKill, AStoredSuggestionIsLaidOnlyOnItsOwnTurn)
+{
+    using namespace Pelko::Impl::Engine;
+    struct Case {
+        const char* Name;
+        /// The value stored, from the save string of the match.
+        std::function<std::string(const std::string&)> Stored;
+        bool Laid;
+    };
+    const std::vector<Case> cases{
+        {"owed, not yet found", [](const std::string& match) { return ":" + match; }, true},
+        {"damaged", [](const std::string& match) { return "40x:" + match; }, false},
+        {"a letter cut short", [](const std::string& match) { return "4041:" + match; }, false},
+        {"a slot twice", [](const std::string& match) { return "440450:" + match; }, false},
+        {"without its match", [](const std::string&) { return std::string("440:"); }, false},
+        {"of another turn",
+         [](const std::string& match) {
+             GameState state = GameStateReader::ReadFromBase64(match);
+             ++state.Turn;
+             return ":" + GameStateWriter::WriteAsBase64(state);
+         },
+         false},
+        {"letters that make no move", [](const std::string& match) { return "000886:" + match; }, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        GameApplication game(Seasoned(3, 1, 1));
+        game.WaitForView();
+        BoardDriver driver(game, {.Seed = 9});
+        driver.PlayMatches(0);
+        Platform::Prefs().SetString("SuggestedWord", test.Stored(UserDataHelper::GetGameState()));
+        Platform::Prefs().Save();
+        KillAndRelaunch(game);
+        game.Expect([&] { return BoardDriver::IsAtRest(game) && !game.IsShown("Spinner"); }, "the player's turn");
+        game.RunFor(2s);
+
+        EXPECT_EQ(LaidLetters(game).empty(), !test.Laid);
+        EXPECT_EQ(Platform::Prefs().HasKey("SuggestedWord"), test.Laid);
+        EXPECT_EQ(UserDataHelper::GetSuggestionCount(), 3);
+        EXPECT_EQ(game.Log.Count("The suggested word kept for the match is dropped"), test.Laid ? 0 : 1);
+    }
+}
+
 // The gauge bought for a match is off with the next one, on disk as soon as the next one is.
 TEST(KeptAfterAKill, TheWordGaugeEndsWithItsMatch)
 {
@@ -266,6 +440,15 @@ TEST(KeptAfterAKill, ALessonOrPopupSeenIsNotShownAgain)
         app.Relaunch(Exit::Killed);
         EXPECT_TRUE(test.IsKept());
     }
+}
+
+// A rewarded advertisement is counted once, as it is reported: the count is kept from the moment it grows.
+TEST(KeptAfterAKill, ARewardedAdvertisementSeenIsCountedOnce)
+{
+    TestApplication app;
+    EXPECT_EQ(UserDataHelper::NewRewardedSeen(), 0);
+    app.Relaunch(Exit::Killed);
+    EXPECT_EQ(UserDataHelper::NewRewardedSeen(), 1);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "game/Navigation/Managers/InputManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
+#include "game/Runtime/TurnWidgets.h"
 #include "game/UI/AvatarList.h"
 #include "game/UserData/UserDataHelper.h"
 #include "platform/scene/Items.h"
@@ -118,6 +119,34 @@ TEST_F(Popins, AnotherPopinIsRefusedWhileOneIsShown)
     game.Step();
     EXPECT_EQ(game.Log.Count("when currentPopinData exists: YourTurnBeforeAI is loaded"), 1);
     EXPECT_EQ(PopinManager::Instance()->CurrentPopinData().PopinId, PopinIdEnum::YourTurnBeforeAI);
+}
+
+// A tap on the gauge while a notice shows: the gauge's own notice is refused, as any second popin is, and the gauge
+// is on all the same, on disk and beside the rack. The soak takes that refusal as the outcome it is, and no other.
+TEST_F(Popins, TheGaugeSwitchedOnWhileANoticeShowsIsOnWithoutItsNotice)
+{
+    BoardDriver driver(game, {});
+    const auto notice = std::ranges::find(PopinId::All(), PopinIdEnum::SuggestWordNoAd, &PopinId::Entry::Id);
+    Open(game, *notice);
+    const int stock = UserDataHelper::GetWordGaugeCount();
+    ASSERT_GT(stock, 0);
+    ActionManager::Instance().RaiseAction(ActionIdEnum::ActivateWordGauge);
+    game.RunFor(0.5s);
+    EXPECT_EQ(game.Log.Count("WordGaugeActivated False when currentPopinData exists: SuggestWordNoAd is loaded"), 1);
+    EXPECT_TRUE(IsOpen(PopinIdEnum::SuggestWordNoAd));
+    EXPECT_TRUE(game.Get<Runtime::WordGaugeBehaviour>("WordGauge").IsOn());
+    EXPECT_NO_THROW(driver.PlayTurns(0));
+    EXPECT_FALSE(game.FindItem(ItemName(PopinIdEnum::WordGaugeActivated)));
+
+    // A popin of the match's own flow refused is still an error to the soak.
+    Open(game, *notice);
+    ActionManager::Instance().RaiseAction(ActionIdEnum::OpenYourTurnBeforeAI);
+    game.Step();
+    EXPECT_THROW(driver.PlayTurns(0), std::logic_error);
+
+    game.Relaunch(Exit::Killed);
+    EXPECT_TRUE(UserDataHelper::WordGaugeActivated());
+    EXPECT_EQ(UserDataHelper::GetWordGaugeCount(), stock - 1);
 }
 
 TEST_F(Popins, BackspaceRemovesOneAtOnceEvenWhileItOpens)

@@ -414,12 +414,26 @@ TEST(CancelDefeatPopup, AWatchedAdvertisementTakesTheDefeatOffAndOnlyTheNextMatc
         game.WaitForView();
         WaitForAdvertising(game, true);
         game.OpenPopup(CancelDefeat);
+        // Where an item is laid out in the card, whatever it is scaled by.
+        const QQuickItem& text = game.Get("CancelDefeat/Text");
+        const auto top = [&](const char* name) {
+            const QQuickItem& item = game.Get(QString("CancelDefeat/") + name);
+            return item.parentItem()->mapToItem(text.parentItem(), QPointF(0, item.y())).y();
+        };
+        const auto bottom = [&](const char* name) {
+            return top(name) + game.Get(QString("CancelDefeat/") + name).height();
+        };
+        const auto gapBelowText = [&](const char* figures) { return top(figures) - bottom("Text"); };
+        const double gap = gapBelowText("Now");
         game.Click("CancelDefeat/RewardedButton");
         WatchAdvertisement(game, toTheEnd);
         if (toTheEnd) {
             game.RunFor(1s);
             EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), 1);
             EXPECT_FALSE(game.IsShown("CancelDefeat/RewardedButton"));
+            // The figures after the defeat take the place of those before it, with no band left empty.
+            EXPECT_NEAR(gapBelowText("After"), gap, 1);
+            EXPECT_NEAR(top("DoneText") - bottom("After"), gap, 1);
             game.Click("CancelDefeat/DoneButton");
         }
         game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");

@@ -1,10 +1,18 @@
+#include "engine/Impl/Game/SaveString.h"
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
+#include "game/Runtime/Rack/CellContainer.h"
+#include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/TurnWidgets.h"
+#include "game/UserData/UserDataHelper.h"
 #include "platform/core/Device.h"
 #include "platform/core/Format.h"
 #include "tests/support/game/BoardDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <cctype>
+#include <optional>
+#include <set>
 
 namespace Game {
 namespace {
@@ -46,69 +54,141 @@ TEST(ScoreTooltip, TheWinningMoveHoldsItsWordsWithinTheBoardInEveryLanguage)
     }
 }
 
-// Wherever the word being laid ends, its badges, of the points or of a winning move, cover none of the letters of the
-// words that it makes. Each word is its cells, the last letter laid first.
-TEST(ScoreTooltip, TheBadgesCoverNoLetterOfTheWordsBeingLaid)
+// The badges, of the points or of a winning move, hide no letter of the board where there is room for them; on a
+// crowded board they hide as few as they can, and never one being laid. A board is drawn a row a line: capitals lie on
+// the board, small letters are being laid, and the last of them in reading order is the word's last.
+TEST(ScoreTooltip, TheBadgesHideAsFewLettersAsTheBoardAllowsAndNoneBeingLaid)
 {
-    struct Word {
+    struct Case {
         const char* Name;
-        std::vector<QPoint> Cells;
+        const char* Locale;
+        std::vector<std::string> Rows;
+        int Taken = 2;
+        /// Letters on the board that the badges may hide at most.
+        int Hidden = 0;
     };
-    const auto row = [](int y, int from, int to) {
-        std::vector<QPoint> cells;
-        for (int x = to; x >= from; --x)
-            cells.emplace_back(x, y);
-        return cells;
+    const std::vector<Case> cases{
+        {"across to the last column", "fr", {".", ".", ".", ".", ".....dont"}},
+        {"across to the column before it", "fr", {".", ".", ".", ".", "....dont"}},
+        {"across, its last letter laid before the N of the board", "fr", {".", ".", ".", ".", "....guteN"}},
+        {"across to the last column, in the top row", "fr", {".....dont"}},
+        {"across to the last column, in the bottom row", "fr", {".", ".", ".", ".", ".", ".", ".", ".", ".....dont"}},
+        {"down the last column", "fr", {".", "........c", "........a", "........l", "........f"}},
+        {"across in the middle", "fr", {".", ".", ".", ".", ".arma"}},
+        // U and R laid at the foot of TOUR's end make SUR and ARE: every place hides a letter.
+        {"TOUR, SUR and ARE", "fr", {".", ".", ".", ".......SA", ".....TOur", ".......RE"}, 6, 1},
+        // A and L laid after S in the top row but one make SAL, ANEGO and LA, over a full row: the badges go above.
+        {"SAL, ANEGO and LA", "es", {"......A..", "....T.Sal", "PARTECINA", "....L..E.", "....A..G.", ".......O."}, 5},
+        {"down the column before the last, to the bottom row, and across to it",
+         "es",
+         {".", ".", ".", ".", ".", ".......t.", ".......e.", ".......m.", "...LEONa."}},
     };
-    const auto column = [](int x, int from, int to) {
-        std::vector<QPoint> cells;
-        for (int y = to; y >= from; --y)
-            cells.emplace_back(x, y);
-        return cells;
-    };
-    std::vector<QPoint> tema = column(7, 5, 8);
-    for (const QPoint cell : row(8, 3, 6))
-        tema.push_back(cell);
-    std::vector<QPoint> guten = row(4, 4, 8);
-    // Laid up to its E, before the N that the board held.
-    std::swap(guten.at(0), guten.at(1));
-    const std::vector<Word> words{
-        {"across to the last column", row(4, 5, 8)},
-        {"across to the column before it", row(4, 4, 7)},
-        {"across, its last letter laid before the last column", guten},
-        {"across to the last column, in the top row", row(0, 5, 8)},
-        {"across to the last column, in the bottom row", row(8, 5, 8)},
-        {"down the column before the last, to the bottom row, and across to it", tema},
-        {"down the last column", column(8, 1, 4)},
-        {"across in the middle", row(4, 1, 4)},
-    };
-    GameApplication game({.Locale = "fr", .Prepare = GameApplication::PastTheTutorials});
-    game.Expect([&] { return BoardDriver::IsAtRest(game); }, "the player's turn");
-    auto& tooltip = game.Get<Runtime::GridLetterInfosExposer>("ScoreTooltip");
-    auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
-    const QRectF frame = PlaceOf(game.Get("BoardFrame"));
-    for (const Word& word : words)
-        for (const bool victory : {false, true}) {
-            SCOPED_TRACE(Platform::Format("{0}{1}", word.Name, victory ? ", winning" : ""));
-            const QPoint last = word.Cells.front();
-            const bool mirrored = last.x() >= 7;
-            const auto placement =
-                Runtime::GridLetterInfosExposer::ChoosePlacement(last, mirrored, true, word.Cells, 9, 9);
-            tooltip.Show(*board.GetCell(last.x(), last.y()), mirrored, victory, 5, 2, placement);
-            game.RunFor(0.3s);
-            for (const char* name : {"ScoreTooltip/GainedBadge", "ScoreTooltip/TakenBadge"}) {
-                const QRectF badge = PlaceOf(game.Get(name));
-                EXPECT_TRUE(frame.adjusted(-18, -18, 18, 18).contains(badge)) << name << " lies off the board";
-                for (const QPoint cell : word.Cells) {
-                    // A tile leaves a margin of 5 in 110 of its cell.
-                    const QRectF place = PlaceOf(*board.GetCell(cell.x(), cell.y()));
-                    const double margin = place.width() * 5 / 110;
-                    EXPECT_FALSE(badge.intersects(place - QMarginsF(margin, margin, margin, margin)))
-                        << name << " covers the letter at " << cell.x() << ", " << cell.y();
-                }
+    std::optional<GameApplication> game;
+    std::string locale;
+    for (const Case& test : cases) {
+        if (test.Locale != locale) {
+            locale = test.Locale;
+            game.reset();
+            game.emplace(HeadlessOptions{.Locale = locale, .Prepare = GameApplication::PastTheTutorials});
+            game->Expect([&] { return BoardDriver::IsAtRest(*game); }, "the player's turn");
+        }
+        auto& tooltip = game->Get<Runtime::GridLetterInfosExposer>("ScoreTooltip");
+        auto& board = game->Get<Runtime::Rack::BoardLettersBuilder>("Board");
+        const QRectF frame = PlaceOf(game->Get("BoardFrame"));
+        // Each tile in the tooltip's coordinates and in the scene's.
+        std::vector<Runtime::BoardTile> tiles;
+        std::vector<QRectF> places;
+        QPoint last;
+        for (int y = 0; y < static_cast<int>(test.Rows.size()); ++y)
+            for (int x = 0; x < static_cast<int>(test.Rows[y].size()); ++x) {
+                const char letter = test.Rows[y][x];
+                if (letter == '.')
+                    continue;
+                const QQuickItem& cell = *board.GetCell(x, y);
+                const double inset = cell.width() * Runtime::GridLetterInfosExposer::TileInset;
+                const QMarginsF margins(inset, inset, inset, inset);
+                tiles.push_back({cell.mapRectToItem(tooltip.parentItem(), cell.boundingRect()) - margins,
+                                 std::islower(static_cast<unsigned char>(letter)) != 0});
+                places.push_back(PlaceOf(cell) - margins);
+                if (tiles.back().IsLaid)
+                    last = {x, y};
             }
+        for (const bool victory : {false, true}) {
+            SCOPED_TRACE(Platform::Format("{0} ({1}){2}", test.Name, test.Locale, victory ? ", winning" : ""));
+            tooltip.Show(*board.GetCell(last.x(), last.y()), last.x() >= 7, victory, 5, test.Taken, tiles);
+            game->RunFor(0.3s);
+            std::set<std::size_t> hidden;
+            for (const char* name : {"ScoreTooltip/GainedBadge", "ScoreTooltip/TakenBadge"}) {
+                const QRectF badge = PlaceOf(game->Get(name));
+                EXPECT_TRUE(frame.contains(badge)) << name << " lies off the board";
+                for (std::size_t tile = 0; tile < tiles.size(); ++tile)
+                    if (badge.intersects(places[tile])) {
+                        EXPECT_FALSE(tiles[tile].IsLaid) << name << " hides a letter being laid";
+                        hidden.insert(tile);
+                    }
+            }
+            EXPECT_LE(static_cast<int>(hidden.size()), test.Hidden);
             tooltip.Hide();
         }
+    }
+}
+
+// Played through the board: the letters of a crowded board and those dragged from the rack, as the board holds them.
+// A and L laid after S make SAL, ANEGO and LA; the badges of their points, or of the winning move, hide no letter.
+TEST(ScoreTooltip, TheBadgesOfAMoveOnTheBoardHideNoneOfItsLetters)
+{
+    using namespace Pelko::Impl::Engine;
+    const std::vector<std::string> rows{"......A..", "....T.SAL", "PARTECINA", "....L..E.", "....A..G.", ".......O."};
+    const std::vector<QPoint> laid{{7, 1}, {8, 1}};
+    for (const int points : {0, 20}) {
+        SCOPED_TRACE(points);
+        GameApplication game({.Locale = "es", .Prepare = GameApplication::PastTheTutorials});
+        game.WaitForView();
+        BoardDriver driver(game, {});
+        driver.PlayMatches(0);
+        // The board's letters go to both sides in turn, and the laid ones to the rack.
+        GameState state = GameStateReader::ReadFromBase64(UserDataHelper::GetGameState());
+        const Charset& charset = state.GameConfig.Charset();
+        state.Board = {};
+        state.LastPlayedMove.reset();
+        state.Scores.One.Points = static_cast<std::uint8_t>(points);
+        for (int y = 0; y < static_cast<int>(rows.size()); ++y)
+            for (int x = 0; x < 9; ++x)
+                if (const char letter = rows[y][x]; letter != '.') {
+                    if (const auto at = std::ranges::find(laid, QPoint(x, y)); at != laid.end())
+                        state.Rack.at(at - laid.begin()) = charset.ToRichLetter(letter);
+                    else
+                        state.Board[Position::At(x, y)] =
+                            Cell(x % 2 == 0 ? CellOwner::PlayerOne : CellOwner::PlayerTwo, charset.ToLetter(letter));
+                }
+        game.App().Prefs().SetString("GameState", GameStateWriter::WriteAsBase64(state));
+        game.App().Prefs().Save();
+        game.Relaunch(Exit::Killed);
+        game.WaitForView();
+        driver.PlayMatches(0);
+        auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+        auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+        for (int slot = 0; slot < static_cast<int>(laid.size()); ++slot) {
+            game.Drag(HeadlessApplication::CentreOf(*rack.GetContainer(slot)),
+                      HeadlessApplication::CentreOf(*board.GetCell(laid[slot].x(), laid[slot].y())), 6);
+            game.RunFor(0.5s);
+        }
+        const auto& tooltip = game.Get<Runtime::GridLetterInfosExposer>("ScoreTooltip");
+        ASSERT_TRUE(tooltip.IsShown());
+        EXPECT_EQ(tooltip.IsVictory(), points == 20);
+        for (const char* name : {"ScoreTooltip/GainedBadge", "ScoreTooltip/TakenBadge"}) {
+            const QQuickItem& badge = game.Get(name);
+            if (!badge.isVisible())
+                continue;
+            for (int y = 0; y < 9; ++y)
+                for (int x = 0; x < 9; ++x)
+                    if (const Runtime::Rack::CellContainer* cell = board.GetCell(x, y); cell->Letter()) {
+                        const double inset = cell->width() * Runtime::GridLetterInfosExposer::TileInset;
+                        EXPECT_FALSE(PlaceOf(badge).intersects(PlaceOf(*cell) - QMarginsF(inset, inset, inset, inset)))
+                            << name << " hides the letter at " << x << ", " << y;
+                    }
+        }
+    }
 }
 
 } // namespace

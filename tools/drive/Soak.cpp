@@ -1,5 +1,7 @@
 #include "tools/drive/Soak.h"
 
+#include "game/UserData/UserDataHelper.h"
+#include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/CommandLine.h"
 #include "platform/core/Device.h"
 #include "platform/core/Format.h"
@@ -101,6 +103,7 @@ int RunSoak(const std::vector<std::string>& arguments)
                    Testing::Advertising::Local);
     game.WaitForView();
     Testing::BoardDriver driver(game, {.Seed = seed, .Chaos = line.Has("--chaos")});
+    const int savesBefore = game.Files.RenamesTo("preferences.json");
     try {
         driver.PlayMatches(matches);
     } catch (const std::exception& error) {
@@ -116,18 +119,14 @@ int RunSoak(const std::vector<std::string>& arguments)
         return 1;
     }
     const Testing::BoardDriver::HelpCounts& helps = driver.Helps();
-    const Preferences& prefs = game.App().Prefs();
-    int wins = 0;
-    int losses = 0;
-    for (const char* band : {"Easy", "Medium", "Hard"}) {
-        wins += prefs.GetInt(std::string(band) + "Win", 0);
-        losses += prefs.GetInt(std::string(band) + "Loss", 0);
-    }
+    const int wins = Game::UserStatisticsHelper::GetTotalWin();
+    const int losses = Game::UserStatisticsHelper::GetTotalLoss();
     std::cout << Format(
         "seed {0} ({1}): {2} matches ({3} won, {4} lost) in {5} steps, {6} passes, {7} suggestions, {8} "
         "gauges, {9} rewinds, {10} requests, game {11}\n",
         seed, language, matches, wins, losses, driver.Steps(), helps.Passes, helps.Suggestions, helps.Gauges,
-        helps.Rewinds, game.Web.Requests.size(), std::hash<std::string>{}(prefs.GetString("GameState", "")));
+        helps.Rewinds, game.Web.Requests.size(), std::hash<std::string>{}(Game::UserDataHelper::GetGameState()));
+    std::cout << Format("preferences saved {0} times\n", game.Files.RenamesTo("preferences.json") - savesBefore);
     std::cout << Format("main thread a frame, over {0} frames: median {1:F3} ms, p99 {2:F3} ms, max {3:F3} ms\n",
                         game.Frames(), game.Percentile(0.5), game.Percentile(0.99), game.Percentile(1.0));
     return 0;

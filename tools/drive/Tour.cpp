@@ -81,7 +81,6 @@ void RestartWithScores(Testing::GameApplication& game, int player, int computer,
     }
     Preferences& prefs = game.App().Prefs();
     prefs.SetString("GameState", GameStateWriter::WriteAsBase64(state));
-    prefs.Save();
     // An orderly exit would save the match on the board over it.
     game.Relaunch(Testing::Exit::Killed);
     game.WaitForView();

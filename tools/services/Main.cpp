@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view Usage = R"(Usage: pelko-services [--port N] [--period SECONDS] [--rivals N]
+constexpr std::string_view Usage = R"(Usage: pelko-services [--port N] [--period SECONDS] [--rivals N] [--stall PATH]
 
 Stands in for the user, leaderboard and analytics services, on loopback and in memory, until it is interrupted.
 It prints its address, and on a second line the settings that point the game at it.
@@ -14,6 +14,8 @@ It prints its address, and on a second line the settings that point the game at 
   --port N          the port to listen on; 0 picks a free one (default 8470)
   --period SECONDS  the length of a period; a break of a tenth of that follows each (default 600)
   --rivals N        the simulated players in each group (default 29)
+  --stall PATH      leaves the calls whose path begins with PATH unanswered until the stand-in receives SIGUSR1,
+                    and then answers them with HTTP 504; the later calls are answered as usual
 )";
 
 int Serve(const std::vector<std::string>& arguments)
@@ -21,7 +23,7 @@ int Serve(const std::vector<std::string>& arguments)
     constexpr int DefaultPort = 8470;
     constexpr int Year = 365 * 24 * 60 * 60;
 
-    const Platform::CommandLine line(arguments, {.Options = {"--port", "--period", "--rivals"}});
+    const Platform::CommandLine line(arguments, {.Options = {"--port", "--period", "--rivals", "--stall"}});
     const auto port = static_cast<int>(line.GetNumber("--port", 0, 65535, DefaultPort));
     StandIn::Options options;
     options.Period = std::chrono::seconds(line.GetNumber("--period", 1, Year, options.Period.count()));
@@ -33,15 +35,20 @@ int Serve(const std::vector<std::string>& arguments)
     sigemptyset(&signals);
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
+    sigaddset(&signals, SIGUSR1);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const Platform::SystemClock clock;
     StandIn::Services services(clock, options);
+    if (const auto stalled = line.Find("--stall"))
+        services.Break(*stalled, StandIn::Fault::Stall);
     const StandIn::HttpServer server(services, port);
     std::cout << server.Address() << '\n' << server.SettingsJson() << '\n' << std::flush;
 
     int received = 0;
-    return sigwait(&signals, &received);
+    while (sigwait(&signals, &received) == 0 && received == SIGUSR1)
+        services.Heal();
+    return 0;
 }
 
 } // namespace

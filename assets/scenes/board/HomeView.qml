@@ -374,12 +374,14 @@ GameboardController {
         }
     }
 
-    // The score of the move, beside its last letter, clear of the letters of the words being laid.
+    // The score of the move, beside its last letter, clear of the letters on the board. The tooltip places the badges;
+    // they take the size of their words.
     GridLetterInfosExposer {
         id: tooltip
         objectName: "ScoreTooltip"
-        // The gap between a badge and the tile of the last letter's row, when it keeps out of that row.
-        readonly property real rowGap: 2
+        gainedBadge: gained
+        takenBadge: taken
+        frame: boardFrame
         visible: shown
         parent: letters
         z: 5
@@ -388,18 +390,11 @@ GameboardController {
             id: gained
             objectName: "GainedBadge"
             readonly property real padding: 18
-            // How far the badge reaches over the last letter's cell: into its margin, clear of the tile.
-            readonly property real overlap: 2
-            // How close the badge may come to the edge of the board's frame.
-            readonly property real frameMargin: 8
-            // What the board leaves beside the last letter, on the side where the badge opens.
-            readonly property real room: tooltip.mirrored ? tooltip.x + overlap - boardFrame.x - frameMargin : boardFrame.x + boardFrame.width - frameMargin - tooltip.x - tooltip.width + overlap
 
-            // Beside the last letter, towards the side of the board where there is room; as wide as its words, and
-            // on two lines when one does not fit. Over the top of the last letter's row, or out of that row.
-            x: tooltip.mirrored ? -width + overlap : tooltip.width - overlap
-            y: tooltip.placement === GridLetterInfosExposer.Beside ? -18 : tooltip.placement === GridLetterInfosExposer.Below ? tooltip.height + tooltip.rowGap : -height - tooltip.rowGap
-            width: Math.max(96, Math.min(Math.ceil(gainedLine.advanceWidth) + 2 + 2 * padding, room))
+            // As wide as its words, and on two lines when one does not fit beside the last letter.
+            x: tooltip.gainedPosition.x
+            y: tooltip.gainedPosition.y
+            width: Math.max(96, Math.min(Math.ceil(gainedLine.advanceWidth) + 2 + 2 * padding, tooltip.room))
             height: Math.max(60, gainedText.contentHeight + 12)
             radius: 30
             color: tooltip.victory ? Theme.star : Theme.confirm
@@ -423,22 +418,10 @@ GameboardController {
             }
         }
         Panel {
+            id: taken
             objectName: "TakenBadge"
-            // On the same side as the badge of the points gained, and clear of it: below it, or above it when both
-            // lie above the row.
-            x: tooltip.mirrored ? gained.x + gained.width - width : gained.x
-            y: {
-                switch (tooltip.placement) {
-                case GridLetterInfosExposer.Beside:
-                    return Math.max(tooltip.height - height + 18, gained.y + gained.height + 4);
-                case GridLetterInfosExposer.OutOfRow:
-                    return tooltip.height + tooltip.rowGap;
-                case GridLetterInfosExposer.Above:
-                    return gained.y - height - 4;
-                default:
-                    return gained.y + gained.height + 4;
-                }
-            }
+            x: tooltip.takenPosition.x
+            y: tooltip.takenPosition.y
             width: 80
             height: 52
             radius: 26

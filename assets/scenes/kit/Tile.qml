@@ -36,7 +36,9 @@ Item {
         color: root.played ? (root.player ? "#1554AD" : "#A53A19") : (root.player ? "#9FC4F5" : "#F2B39C")
     }
 
+    // The face, the label and the mark are what the board's check reads as painted.
     Panel {
+        objectName: "Face"
         x: 5 * root.unit
         y: 5 * root.unit
         width: 100 * root.unit
@@ -45,6 +47,7 @@ Item {
         color: root.played ? Qt.tint(root.accent, Qt.rgba(1, 1, 1, 0.55 * root.glow)) : (root.player ? "#DDEBFF" : "#FFE5DA")
 
         Label {
+            objectName: "Label"
             anchors.fill: parent
             text: root.letter
             size: Math.max(1, 62 * root.unit)
@@ -53,6 +56,7 @@ Item {
         }
 
         Panel {
+            objectName: "Mark"
             x: (root.player ? 10 : 79) * root.unit
             y: 10 * root.unit
             width: 11 * root.unit

@@ -18,6 +18,11 @@ CancelDefeatPopup {
         }
         Track {
             target: after
+            property: "y"
+            keys: [[0, before.height + 2], [0.2, 0, Easing.InOutQuad]]
+        }
+        Track {
+            target: after
             property: "scale"
             keys: [[0, 1], [0.15, 1.12, Easing.OutQuad], [0.4, 1, Easing.OutBack]]
         }
@@ -55,12 +60,15 @@ CancelDefeatPopup {
         titleId: "popup.cancelDefeat.title"
 
         Paragraph {
+            objectName: "Text"
             textId: "popup.cancelDefeat"
         }
 
+        // The figures before the defeat is taken off, then after: those after take the place of those before.
         Item {
+            id: figures
             width: parent.width
-            height: 470
+            height: after.y + after.height
 
             Column {
                 id: before
@@ -101,7 +109,7 @@ CancelDefeatPopup {
             Column {
                 id: after
                 objectName: "After"
-                y: 236
+                y: before.height + 2
                 width: parent.width
                 spacing: 14
 
@@ -139,6 +147,7 @@ CancelDefeatPopup {
 
         Label {
             id: doneLabel
+            objectName: "DoneText"
             width: parent.width
             height: 70
             textId: "popup.cancelDefeat.done"

@@ -72,7 +72,6 @@ void SelectAvatar()
 void ResetStats()
 {
     UserStatisticsHelper::ResetStats();
-    UserDataHelper::SaveGameData();
     RefreshProfile();
 }
 

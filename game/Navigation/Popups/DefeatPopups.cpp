@@ -58,7 +58,6 @@ Task<> CancelDefeatPopup::LivingLoop(PopupToken, CancellationToken cancellation)
 Task<> CancelDefeatPopup::CancelDefeat()
 {
     UserStatisticsHelper::CancelDefeatPlayerStat(MatchLinks::DefeatLevel());
-    UserDataHelper::SaveGameData();
     co_await rewardedViewIn_->PlayThenWhenPausedAsync();
 }
 

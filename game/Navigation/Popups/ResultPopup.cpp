@@ -25,7 +25,6 @@ void ResultPopup::Loaded(PopupEntityId popupEntityId)
     if (!move) {
         // Opened without a match that has ended on the board: the ladder moves here, and is on disk before it shows.
         move = badgesList.CommitProgress(explained && isWin);
-        UserDataHelper::SaveGameData();
     }
     kind_ = SetupBadgeGauge(*move);
     viewInData_ = isWin ? viewInWin_ : viewInLose_;
@@ -179,7 +178,6 @@ Task<> ResultPopup::DoubleCups()
 {
     // The stored position holds the first win already, and receives the cups of another.
     kind_ = SetupBadgeGauge(BadgesList::Instance().CommitProgress(true));
-    UserDataHelper::SaveGameData();
     buttonState_ = ButtonStates::RewardedText;
     co_await gaugeProgress_->PlayThenWhenPausedAsync();
     if (kind_ == Kind::Unlock || kind_ == Kind::UnlockLast)

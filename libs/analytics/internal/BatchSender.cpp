@@ -16,19 +16,19 @@ namespace {
 
 /// The backlog as it was at one moment, for pool work: batches are cut while that runs.
 struct Snapshot {
-    Snapshot(const Preferences& preferences, const Backlog& backlog, std::set<Path> sent)
+    Snapshot(const Preferences& preferences, const Backlog& backlog)
         : Oldest(preferences.OldestBatchIndex()),
           Current(preferences.CurrentBatchIndex()),
           Schemas(SchemasFrom(preferences.LastSchemaKnown().Number)),
           Unwritten(backlog.Unwritten),
-          Sent(std::move(sent))
+          Sent(preferences.SentNotDeleted())
     {}
 
     std::uint64_t Oldest;
     std::uint64_t Current;
     std::span<const Schema> Schemas;
     PackedBatches Unwritten;
-    std::set<Path> Sent;
+    std::set<BatchFile> Sent;
 };
 
 /// Deletes the files beyond the capacity, and gives the oldest schema that the others can have. It goes by the files
@@ -51,16 +51,16 @@ Schema DeleteTooOld(const Snapshot& backlog)
     return lastSchema;
 }
 
-std::optional<BatchSender::BatchFile> FindNewest(const Snapshot& backlog, const CancellationToken& token)
+std::optional<BatchFile> FindNewest(const Snapshot& backlog, const CancellationToken& token)
 {
     for (std::uint64_t index = backlog.Current; index-- > backlog.Oldest;) {
         token.ThrowIfCancellationRequested();
         if (backlog.Unwritten.contains(index))
             continue;
         for (const Schema schema : backlog.Schemas) {
-            const Path path = FileHelper::GetBinaryFilePath(index, schema);
-            if (!backlog.Sent.contains(path) && Files().Exists(path))
-                return BatchSender::BatchFile{index, schema};
+            const BatchFile file{index, schema};
+            if (!backlog.Sent.contains(file) && Files().Exists(FileHelper::GetBinaryFilePath(index, schema)))
+                return file;
         }
     }
     return std::nullopt;
@@ -94,7 +94,7 @@ Task<TaskRhythmTarget> BatchSender::SendBatchAsync(CancellationToken token)
             {.Compressed = std::get<Bytes>(std::move(content)), .BatchIndex = file->Index, .Schema = file->Schema},
             token)) {
         MarkGone(*file);
-        DeleteSent(FileHelper::GetBinaryFilePath(file->Index, file->Schema));
+        DeleteSent(*file);
     }
     co_return WaitingCount() == 0 ? TaskRhythmTarget::CruisingSpeed : TaskRhythmTarget::Fast;
 }
@@ -107,17 +107,18 @@ void BatchSender::MarkGone(BatchFile file)
 
 void BatchSender::DeleteSentFiles()
 {
-    for (const Path& path : std::set(sentNotDeleted_))
-        DeleteSent(path);
+    for (const BatchFile file : std::set(preferences_.SentNotDeleted()))
+        DeleteSent(file);
 }
 
-void BatchSender::DeleteSent(const Path& path)
+// The mark is kept in the bookkeeping file, so that a later run neither sends the file again nor forgets to delete it.
+void BatchSender::DeleteSent(BatchFile file)
 {
     try {
-        Files().Remove(path);
-        sentNotDeleted_.erase(path);
+        Files().Remove(FileHelper::GetBinaryFilePath(file.Index, file.Schema));
+        preferences_.RemoveSentNotDeleted(file);
     } catch (const IoException& error) {
-        if (sentNotDeleted_.insert(path).second)
+        if (preferences_.AddSentNotDeleted(file))
             Log::Error("[Tessil] - SendBatchAsync - Cannot delete the sent batch, {0}: it is deleted later",
                        error.what());
     }
@@ -128,7 +129,7 @@ Task<> BatchSender::Trim()
     if (WaitingCount() <= Backlog::Capacity)
         co_return;
 
-    const Snapshot snapshot(preferences_, backlog_, {});
+    const Snapshot snapshot(preferences_, backlog_);
     try {
         preferences_.SetLastSchemaKnown(co_await RunOnPool([snapshot] { return DeleteTooOld(snapshot); }));
         preferences_.SetOldestBatchIndex(snapshot.Current - Backlog::Capacity);
@@ -140,7 +141,7 @@ Task<> BatchSender::Trim()
 Task<std::optional<BatchSender::BatchFile>> BatchSender::GetFilePathToSend(CancellationToken token)
 {
     if (WaitingCount() > 0) {
-        const Snapshot snapshot(preferences_, backlog_, sentNotDeleted_);
+        const Snapshot snapshot(preferences_, backlog_);
         try {
             if (const auto file = co_await RunOnPool([snapshot, token] { return FindNewest(snapshot, token); }))
                 co_return file;

@@ -5,7 +5,6 @@
 #include "libs/analytics/internal/BatchUploader.h"
 #include "libs/analytics/internal/Preferences.h"
 
-#include <set>
 #include <variant>
 
 namespace Tamrin::Analytics {
@@ -15,10 +14,7 @@ class BatchSender {
 public:
     using TaskRhythmTarget = Helpers::TaskHelper::TaskRhythmTarget;
 
-    struct BatchFile {
-        std::uint64_t Index = 0;
-        Analytics::Schema Schema = CurrentSchema;
-    };
+    using BatchFile = Analytics::BatchFile;
 
     BatchSender(Preferences& preferences, Backlog& backlog, BatchUploader& uploader)
         : preferences_(preferences), backlog_(backlog), uploader_(uploader)
@@ -33,7 +29,7 @@ public:
 private:
     std::uint64_t WaitingCount() const { return preferences_.CurrentBatchIndex() - preferences_.OldestBatchIndex(); }
     void MarkGone(BatchFile file);
-    void DeleteSent(const Platform::Path& path);
+    void DeleteSent(BatchFile file);
 
     // These three need the file lock.
     Platform::Task<> Trim();
@@ -45,9 +41,6 @@ private:
     Preferences& preferences_;
     Backlog& backlog_;
     BatchUploader& uploader_;
-    /// The files that the service has taken and that could not be deleted: they are not sent again, and are deleted
-    /// at a later pass.
-    std::set<Platform::Path> sentNotDeleted_;
 };
 
 } // namespace Tamrin::Analytics

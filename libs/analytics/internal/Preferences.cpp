@@ -92,9 +92,22 @@ void Preferences::Read(ByteView bytes)
     if (version == FileVersion) {
         if (const auto schemas = SchemasFrom(Take<std::uint32_t>(bytes)); !schemas.empty())
             lastSchemaKnown_ = schemas.front();
+        ReadSentNotDeleted(bytes);
     }
     LeaveBreadcrumb(
         Format("[P] Preferences red {0} {1} {2}", currentBatchIndex_, oldestBatchIndex_, lastSchemaKnown_.Number));
+}
+
+void Preferences::ReadSentNotDeleted(ByteView bytes)
+{
+    if (bytes.empty())
+        return;
+    for (auto count = Take<std::uint32_t>(bytes); count > 0; --count) {
+        const auto index = Take<std::uint64_t>(bytes);
+        const auto schemas = SchemasFrom(Take<std::uint32_t>(bytes));
+        if (!schemas.empty() && index < currentBatchIndex_)
+            sentNotDeleted_.insert({index, schemas.front()});
+    }
 }
 
 void Preferences::CreateDefault()
@@ -136,6 +149,13 @@ Bytes Preferences::Serialize() const
     Put(bytes, currentBatchIndex_);
     Put(bytes, oldestBatchIndex_);
     Put(bytes, lastSchemaKnown_.Number);
+    if (sentNotDeleted_.empty())
+        return bytes;
+    Put(bytes, static_cast<std::uint32_t>(sentNotDeleted_.size()));
+    for (const BatchFile& file : sentNotDeleted_) {
+        Put(bytes, file.Index);
+        Put(bytes, file.Schema.Number);
+    }
     return bytes;
 }
 

@@ -7,7 +7,6 @@
 #include <openssl/rand.h>
 
 #include <array>
-#include <cctype>
 
 namespace Common::IO {
 namespace {
@@ -17,25 +16,16 @@ using namespace Platform;
 /// Of the key, and of the vector that follows it in the file.
 constexpr std::size_t Length = 16;
 
-/// What the file holds, with the blanks and the byte-order mark that an editor may have added around the key dropped;
-/// nothing if it is no plain file.
+/// What the file holds, as an editor may have left it; nothing if it is no plain file.
 std::string ReadStored(const Path& path)
 {
-    std::string read;
     try {
-        read = Files().ReadText(path);
+        // Base64 holds no blank.
+        return std::string(Trimmed(Files().ReadText(path)));
     } catch (const FormatException& error) {
         Log::Warning(error.what());
         return {};
     }
-    std::string_view stored = WithoutByteOrderMark(read);
-    const auto isBlank = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
-    // Base64 holds no blank.
-    while (!stored.empty() && isBlank(stored.front()))
-        stored.remove_prefix(1);
-    while (!stored.empty() && isBlank(stored.back()))
-        stored.remove_suffix(1);
-    return std::string(stored);
 }
 
 std::string ReadOrDraw(const Path& path)

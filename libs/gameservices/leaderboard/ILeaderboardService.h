@@ -32,8 +32,9 @@ public:
     virtual Task<GetRewardConfigurationResponse>
     GetRewardConfigurationAsync(std::string gameId, int rewardConfigurationId, CancellationToken token = {}) = 0;
     /// Adds `score` to each season once, in turn, after any other send has ended, and gives the answers by season.
-    /// When a send fails, so does the call, and that season and the later ones are queued to be sent again. A send that
-    /// is cancelled may have arrived, so only the later ones are.
+    /// Each season is queued from the start until its answer comes, so that a send that fails, is cancelled or is cut
+    /// off by the end of the game is sent again later; a failed send fails the call. A call cancelled before its turn
+    /// sends and queues nothing.
     virtual Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds,
                                                                 double score, CancellationToken token = {}) = 0;
     /// Only queues the score, for the next retry to send.

@@ -102,17 +102,22 @@ Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::str
     std::set<int> seen;
     std::erase_if(seasonIds, [&seen](int id) { return !seen.insert(id).second; });
     const std::string userId = authenticationService_.GetUserId();
-    const auto sending = co_await queue_.IsSendingScore.SetWhenClear(token);
+    const std::vector<AddScoreInfo> records = Records(gameId, seasonIds, userId, score);
+    const auto held = queue_.AddSending(records);
+    InProgressFlag::Hold sending;
+    try {
+        sending = co_await queue_.IsSendingScore.SetWhenClear(token);
+    } catch (...) {
+        queue_.Drop(records);
+        throw;
+    }
 
+    // A season stays queued until its answer: a send that fails, is cancelled or is cut off by the end of the game
+    // may not have arrived.
     std::map<int, AddScoreResponse> responses;
-    for (std::size_t index = 0; index < seasonIds.size(); ++index) {
-        try {
-            responses.emplace(seasonIds[index], co_await AddScore(gameId, seasonIds[index], score, token));
-        } catch (...) {
-            const bool isCancelled = Is<OperationCanceledException>(std::current_exception());
-            Queue(gameId, std::span(seasonIds).subspan(isCancelled ? index + 1 : index), userId, score);
-            throw;
-        }
+    for (const AddScoreInfo& record : records) {
+        responses.emplace(record.SeasonId, co_await AddScore(gameId, record.SeasonId, score, token));
+        queue_.Drop(std::span(&record, 1));
     }
     co_return responses;
 }
@@ -120,7 +125,7 @@ Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::str
 void LeaderboardService::QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score)
 {
     CheckScore(score);
-    Queue(gameId, seasonIds, authenticationService_.GetUserId(), score);
+    queue_.Add(Records(gameId, seasonIds, authenticationService_.GetUserId(), score));
 }
 
 Task<GetCurrentGroupResponse> LeaderboardService::GetCurrentGroupAsync(std::string gameId, int seasonId,
@@ -174,13 +179,13 @@ Task<AddScoreResponse> LeaderboardService::AddScore(std::string gameId, int seas
     return PostAsUser<AddScoreResponse>("/Leaderboard/AddScore", AddScoreRequest{gameId, seasonId, score}, token);
 }
 
-void LeaderboardService::Queue(const std::string& gameId, std::span<const int> seasonIds, const std::string& userId,
-                               double score)
+std::vector<AddScoreInfo> LeaderboardService::Records(const std::string& gameId, std::span<const int> seasonIds,
+                                                      const std::string& userId, double score)
 {
     std::vector<AddScoreInfo> records;
     for (const int seasonId : seasonIds)
         records.push_back({Guid::New().ToString(), gameId, seasonId, userId, score});
-    queue_.Add(records);
+    return records;
 }
 
 } // namespace Tamrin::GameServices::Leaderboard::inline Services

@@ -47,7 +47,9 @@ private:
     template <typename TResult, typename TRequest>
     Task<TResult> PostAsUser(std::string_view path, TRequest request, CancellationToken token);
     Task<AddScoreResponse> AddScore(std::string gameId, int seasonId, double score, CancellationToken token);
-    void Queue(const std::string& gameId, std::span<const int> seasonIds, const std::string& userId, double score);
+    /// One record to queue for each season, in their order.
+    static std::vector<AddScoreInfo> Records(const std::string& gameId, std::span<const int> seasonIds,
+                                             const std::string& userId, double score);
 
     RequestPipeline<ResponseBaseStatus> pipeline_;
     RetryQueue<AddScoreInfo> queue_;

@@ -25,7 +25,6 @@ TEnum Load(std::string_view key, TEnum fallback)
 void Store(std::string_view key, auto value)
 {
     Prefs().SetInt(key, static_cast<int>(value));
-    Prefs().Save();
 }
 
 void WarnOfKeychain(const KeychainException& error)

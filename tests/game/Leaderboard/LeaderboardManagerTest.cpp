@@ -147,6 +147,35 @@ TEST_F(LeaderboardManagerTest, OutagesAndARelaunchLoseNoPointAndCountNoneTwice)
     EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), SizeIs(1));
 }
 
+TEST_F(LeaderboardManagerTest, AWinStillUnansweredWhenTheGameQuitsOrIsKilledScoresOnceAtTheNextLaunch)
+{
+    GamesStarted = 20;
+    Stats::SetGameStarted(GamesStarted);
+    Manager().Initialize("leaderboard.defaultName");
+    ExpectStatus(Status::NotInGroup);
+    PlayMatch(true);
+    ExpectStatus(Status::InGroup);
+    const std::string me = Manager().UserId();
+
+    for (const Exit exit : {Exit::Orderly, Exit::Killed}) {
+        const double before = Services.TotalScore(me);
+        const std::size_t posted = Services.Requests("/Leaderboard/AddScore").size();
+        Services.Break("/Leaderboard/AddScore", Fault::Stall);
+        App.Web.WaitsForNetwork = false;
+        PlayMatch(true);
+        ASSERT_TRUE(App.RunUntil([&] { return Services.Requests("/Leaderboard/AddScore").size() > posted; }, 10s));
+        App.Relaunch(exit);
+
+        Services.Heal();
+        App.Web.WaitsForNetwork = true;
+        LeaderboardManager::Instance().Initialize("leaderboard.defaultName");
+        ExpectStatus(Status::InGroup);
+        EXPECT_TRUE(App.RunUntil([&] { return Services.TotalScore(me) > before; }, 120s)) << "the point is lost";
+        App.RunFor(120s);
+        EXPECT_EQ(Services.TotalScore(me), before + 1) << "each point once";
+    }
+}
+
 TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
 {
     GamesStarted = 20;

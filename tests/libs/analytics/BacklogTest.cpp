@@ -24,6 +24,21 @@ Bytes Record(std::uint64_t current, std::uint64_t oldest, std::uint32_t schema =
     return bytes;
 }
 
+/// A version 2 record followed by the files that were sent and not deleted.
+Bytes WithSent(Bytes record, const std::vector<std::pair<std::uint64_t, std::uint32_t>>& files)
+{
+    const auto put = [&record](std::uint64_t field, int size) {
+        for (int shift = 0; shift < size * 8; shift += 8)
+            record.push_back(field >> shift);
+    };
+    put(files.size(), 4);
+    for (const auto& [index, schema] : files) {
+        put(index, 8);
+        put(schema, 4);
+    }
+    return record;
+}
+
 class AnalyticsBacklog : public Test, public AnalyticsApp {
 protected:
     void PutRecord(const Bytes& record) { Files.Replace(DataFolder() / "ia_prefs.dat", record); }
@@ -51,11 +66,15 @@ TEST_F(AnalyticsBacklog, TheRecordIsRepairedWhenRead)
 {
     Bytes cutShort = Record(9, 4);
     cutShort.resize(30);
-    const std::vector<std::pair<Bytes, Bytes>> cases{{Record(9, 4, 20000), Record(9, 4, 20000)},
-                                                     {Record(9, 4, 0, 1), Record(9, 4, 10000)},
-                                                     {Record(9, 4, 777), Record(9, 4, 10000)},
-                                                     {Record(9, 12), Record(9, 0)},
-                                                     {cutShort, Record(9, 0, 10000)}};
+    const std::vector<std::pair<Bytes, Bytes>> cases{
+        {Record(9, 4, 20000), Record(9, 4, 20000)},
+        {Record(9, 4, 0, 1), Record(9, 4, 10000)},
+        {Record(9, 4, 777), Record(9, 4, 10000)},
+        {Record(9, 12), Record(9, 0)},
+        {cutShort, Record(9, 0, 10000)},
+        // Marks of no known schema or of no finished batch are dropped.
+        {WithSent(Record(9, 4), {{5, 20100}, {6, 777}, {9, 20100}}), WithSent(Record(9, 4), {{5, 20100}})},
+        {WithSent(Record(9, 4), {{6, 777}}), Record(9, 4)}};
     for (const auto& [stored, repaired] : cases) {
         PutRecord(stored);
         Start();

@@ -156,23 +156,39 @@ TEST(AnalyticsDelivery, NoSingleFailedFileOperationLosesOrRepeatsAnEvent)
     }
 }
 
-// A file that the service has taken and that cannot be deleted is not sent again, and goes once it can.
+// A file that the service has taken and that cannot be deleted is not sent again, in this run or a later one, and goes
+// once it can. Here the service refuses the older batch for a while, so that the oldest index stays behind it.
 TEST(AnalyticsDelivery, ASentFileThatCannotBeDeletedIsNotSentAgain)
 {
     AnalyticsApp app;
-    app.Files.FailWhen([](FileOperation operation, const Path& path) {
-        return operation == FileOperation::Remove && path.filename().string().starts_with("ia_batch_");
+    app.Files.FailWhen([&app](FileOperation operation, const Path& path) {
+        return operation == FileOperation::Remove && path == app.BatchPath(2);
     });
+    const auto accept = app.Web.Answer;
+    app.Web.Answer = [accept](const WebRequest& request) {
+        return request.Url.find("?b=1&") != std::string::npos ? WebResponse{.StatusCode = 500} : accept(request);
+    };
     app.Start();
     app.Logger->CustomEvent("a", true);
     app.RunFor(20s);
-    EXPECT_THAT(app.ArrivedEvents(), ElementsAre("a"));
+    app.Logger->CustomEvent("b", true);
+    app.RunFor(20s);
+    EXPECT_THAT(app.ArrivedEvents(), ElementsAre("b"));
     EXPECT_EQ(app.Log.Count("Cannot delete the sent batch"), 1);
-    EXPECT_TRUE(app.Files.Exists(app.BatchPath(1)));
+
+    app.Web.Answer = accept;
+    app.Restart();
+    app.RunFor(20s);
+    app.Restart();
+    app.RunFor(20s);
+    EXPECT_THAT(app.ArrivedEvents(), ElementsAre("b", "a"));
+    EXPECT_FALSE(app.Files.Exists(app.BatchPath(1)));
+    EXPECT_TRUE(app.Files.Exists(app.BatchPath(2)));
 
     app.Files.Heal();
     app.RunFor(6s);
-    EXPECT_FALSE(app.Files.Exists(app.BatchPath(1)));
+    EXPECT_FALSE(app.Files.Exists(app.BatchPath(2)));
+    EXPECT_EQ(app.Log.Count("Cannot delete the sent batch"), 1);
 }
 
 /// Records events while pauses, outages, a full disk, relaunches and kills come at random.

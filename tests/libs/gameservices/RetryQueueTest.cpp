@@ -20,9 +20,9 @@ struct ScoreQueue : ScriptedServer {
     }
 
     /// What the next launch sends to a server that accepts everything.
-    std::vector<std::string> SentAfterRelaunch(const std::string& userId = "me")
+    std::vector<std::string> SentAfterRelaunch(const std::string& userId = "me", Exit exit = Exit::Killed)
     {
-        App.Relaunch(Exit::Killed);
+        App.Relaunch(exit);
         Script.assign(10, Ok());
         LogIn(userId);
         App.RunFor(61s);
@@ -52,7 +52,19 @@ TEST_F(ScoreQueue, KeepsTheSeasonsThatWereNotReachedForTheirOwnUser)
     EXPECT_THAT(SentAfterRelaunch(), IsEmpty());
 }
 
-TEST_F(ScoreQueue, ACancelledSendMayHaveArrivedAndAWaitingOneWasNeverMade)
+TEST_F(ScoreQueue, SeasonsWithoutAnAnswerWhenTheGameEndsAreSentAtTheNextLaunch)
+{
+    for (const Exit exit : {Exit::Orderly, Exit::Killed}) {
+        LogIn();
+        Script = {Ok(), Stall};
+        const auto sending = Add({1, 2, 3}, 1);
+        App.RunFor(1s);
+        TakeBodies();
+        EXPECT_THAT(SentAfterRelaunch("me", exit), ElementsAre(Sent(2, 1), Sent(3, 1)));
+    }
+}
+
+TEST_F(ScoreQueue, ACancelledSendMayNotHaveArrivedAndAWaitingOneWasNeverMade)
 {
     LogIn();
     Script = {Ok(), Stall};
@@ -62,7 +74,7 @@ TEST_F(ScoreQueue, ACancelledSendMayHaveArrivedAndAWaitingOneWasNeverMade)
     App.RunFor(1s);
     source.Cancel();
     App.RunFor(1s);
-    EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(3, 1)));
+    EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(2, 1), Sent(3, 1)));
 }
 
 TEST_F(ScoreQueue, ACycleDropsWhatIsRefusedAndKeepsWhatFailed)
@@ -97,6 +109,39 @@ TEST_F(ScoreQueue, ACancelledCycleStopsAndHoldsBackOtherSendsUntilThen)
     App.Await(std::move(sending));
     EXPECT_THAT(TakeBodies(), ElementsAre(Sent(9, 0)));
     EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(2, 1)));
+}
+
+TEST_F(ScoreQueue, ASendThatWaitsForACycleIsQueuedFromTheStart)
+{
+    LogIn();
+    EXPECT_THROW(App.Await(Add({1}, 1)), WebRequestException);
+    Script = {Stall};
+    App.RunFor(31s);
+    const auto waiting = Add({9}, 0);
+    App.RunFor(1s);
+    TakeBodies();
+    EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(1, 1), Sent(9, 0)));
+}
+
+TEST_F(ScoreQueue, ACycleLeavesTheRecordsOfASendUnderWayToIt)
+{
+    LogIn();
+    Tamrin::Common::Cache::Cache<AddScoreInfo> cache({.Size = 10, .ItemLifetime = 1h, .PersistenceEnabled = false},
+                                                     Clients().Io);
+    Tamrin::GameServices::RetryQueue<AddScoreInfo> queue(cache, Clients().Authentication);
+    std::vector<double> sent;
+    const auto send = [&sent](const AddScoreInfo& sum) -> Task<> {
+        sent.push_back(sum.Score);
+        co_return;
+    };
+
+    auto held = queue.AddSending({{"1", "g", 1, "me", 1}});
+    queue.Add({{"2", "g", 1, "me", 2}});
+    App.Await(queue.Resend(send, {}));
+    EXPECT_THAT(sent, ElementsAre(2));
+    held.reset();
+    App.Await(queue.Resend(send, {}));
+    EXPECT_THAT(sent, ElementsAre(2, 1));
 }
 
 TEST_F(ScoreQueue, AGroupThatArrivedIsNotSentAgainIfTheGameDiesDuringTheNext)

@@ -9,13 +9,98 @@ namespace Platform {
 namespace {
 
 using namespace Testing;
+using namespace testing;
 namespace fs = std::filesystem;
 
+/// Between frames, as a test runs, the two changes make one save.
 void SaveGeneration(int generation)
 {
+    const Preferences::Batch together(Prefs());
     Prefs().SetInt("first", generation);
     Prefs().SetString("second", std::to_string(generation));
-    Prefs().Save();
+}
+
+/// What the disk holds under `key`, as the next launch would read it.
+int Stored(TestApplication& app, std::string_view key)
+{
+    return Preferences(app.Files, app.DataFolder()).GetInt(key, -1);
+}
+
+int SaveCount(TestApplication& app)
+{
+    return app.Files.RenamesTo("preferences.json");
+}
+
+// A frame's changes, wherever in the frame they come, are saved once, when it has run and before it is drawn.
+TEST(Preferences, TheChangesOfAFrameAreOnDiskBeforeItIsShownInOneSave)
+{
+    TestApplication app;
+    const int before = SaveCount(app);
+    std::optional<int> storedInFrame;
+    const Subscription update = Frames().OnUpdate.Subscribe([] {
+        Prefs().SetInt("first", 1);
+        Prefs().SetInt("second", 2);
+    });
+    const Subscription end = Frames().OnFrameEnd.Subscribe([&] {
+        Prefs().SetInt("third", 3);
+        storedInFrame = Stored(app, "first");
+    });
+    app.Step();
+
+    EXPECT_EQ(storedInFrame, -1);
+    EXPECT_EQ(SaveCount(app) - before, 1);
+    EXPECT_EQ(Stored(app, "first"), 1);
+    EXPECT_EQ(Stored(app, "second"), 2);
+    EXPECT_EQ(Stored(app, "third"), 3);
+
+    // A frame that changes nothing, or sets what is stored already, writes nothing.
+    app.Step();
+    EXPECT_EQ(SaveCount(app) - before, 1);
+}
+
+// Between frames, as in an input event, nothing comes before the window draws: a change is saved at once, unless a
+// batch holds it with others.
+TEST(Preferences, AChangeBetweenFramesIsSavedAtOnceOrWithItsBatch)
+{
+    TestApplication app;
+    const int before = SaveCount(app);
+    Prefs().SetInt("first", 1);
+    EXPECT_EQ(Stored(app, "first"), 1);
+    EXPECT_EQ(SaveCount(app) - before, 1);
+    {
+        const Preferences::Batch outer(Prefs());
+        Prefs().SetInt("first", 2);
+        {
+            const Preferences::Batch inner(Prefs());
+            Prefs().DeleteKey("first");
+        }
+        Prefs().SetInt("second", 2);
+        EXPECT_EQ(Stored(app, "first"), 1);
+    }
+    EXPECT_EQ(Stored(app, "first"), -1);
+    EXPECT_EQ(Stored(app, "second"), 2);
+    EXPECT_EQ(SaveCount(app) - before, 2);
+}
+
+// A save that fails is logged and not taken for done: the change stays to be saved, and the frames try again, though
+// not every frame while the disk goes on failing.
+TEST(Preferences, AFailedSaveIsReportedAndTriedAgain)
+{
+    TestApplication app;
+    app.Files.FailWrites();
+    const Subscription change = Frames().OnUpdate.Subscribe([] { Prefs().SetInt("first", 1); });
+    app.Step();
+    EXPECT_EQ(app.Log.Count("The preferences were not saved"), 1);
+    EXPECT_FALSE(Prefs().Save());
+    EXPECT_EQ(app.Log.Count("The preferences were not saved"), 2);
+
+    app.RunFor(Preferences::RetryInterval / 2);
+    EXPECT_EQ(app.Log.Count("The preferences were not saved"), 2);
+    app.Files.Heal();
+    EXPECT_EQ(Stored(app, "first"), -1);
+    app.RunFor(Preferences::RetryInterval);
+    EXPECT_EQ(Stored(app, "first"), 1);
+    EXPECT_TRUE(Prefs().Save());
 }
 
 TEST(Preferences, KeepTheirTypesAcrossARelaunch)
@@ -192,6 +277,53 @@ TEST(Preferences, AFileThatCannotBeReadIsTriedAgainAndNeverTakenForDamage)
         EXPECT_FALSE(app.Files.Exists(app.DataFolder() / "preferences.json.damaged")) << failures;
         EXPECT_EQ(app.Files.Exists(app.DataFolder() / "preferences.json.unread"), !isRead) << failures;
         EXPECT_EQ(app.Log.Errors().size(), isRead ? 0U : 1U) << failures;
+    }
+}
+
+/// Every name in the folder, with what it holds.
+std::map<std::string, std::string> Snapshot(const Path& folder)
+{
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries[entry.path().filename()] = DiskFileSystem().ReadText(entry.path());
+    return entries;
+}
+
+// When no sound copy of the player's data can be read, a new player would take its place: the launch stops instead,
+// names the file and why, and leaves the folder as it was, so that the next launch that can read it goes on.
+TEST(Preferences, AProfileThatCannotBeReadStopsTheLaunchAndIsLeftAsItWas)
+{
+    struct Case {
+        std::string Name;
+        int Saves;
+        std::string Damaged;
+        std::string Unreadable;
+        int Kept;
+    };
+    for (const auto& [name, saves, damaged, unreadable, kept] :
+         {Case{"no backup", 1, "", "preferences.json", 1},
+          Case{"a damaged backup", 2, "preferences.json.bak", "preferences.json", 2},
+          Case{"a damaged file and an unreadable backup", 2, "preferences.json", "preferences.json.bak", 1}}) {
+        TestApplication app;
+        for (int generation = 1; generation <= saves; ++generation)
+            SaveGeneration(generation);
+        app.Close();
+        if (!damaged.empty())
+            app.Files.Replace(app.DataFolder() / damaged, AsBytes("{"));
+        const auto before = Snapshot(app.DataFolder());
+        app.Files.FailWhen([&](FileOperation operation, const Path& path) {
+            return operation == FileOperation::Read && path.filename() == unreadable;
+        });
+
+        EXPECT_THAT([&] { app.Launch(); },
+                    ThrowsMessage<IoException>(
+                        AllOf(HasSubstr((app.DataFolder() / unreadable).string() + "'"), HasSubstr("Injected fault"))))
+            << name;
+        EXPECT_EQ(Snapshot(app.DataFolder()), before) << name;
+
+        app.Files.Heal();
+        app.Launch();
+        EXPECT_EQ(Prefs().GetInt("first"), kept) << name;
     }
 }
 

@@ -36,12 +36,34 @@ TEST(DesktopDevice, ChoosesTheFirstLanguageThatTheGameHas)
     EXPECT_EQ(ChooseLocale({"C", "fry"}), "en");
 }
 
-// A pipe, a device or a folder at the name of the identifier is set aside as damage is, so that the one drawn in
-// its place is kept from then on.
+// The service knows the player by it: an editor that adds a line end, a byte-order mark or blanks must not make
+// another player of them.
+TEST(DesktopDevice, ReadsItsIdentifierAsAnEditorLeftIt)
+{
+    constexpr std::string_view Identifier = "0f8fad5bd9cb469fa16570867728950e";
+    for (const std::string& edited :
+         {std::string(Identifier) + "\n", std::string(Identifier) + "\r\n",
+          "\xEF\xBB\xBF" + std::string(Identifier) + "\n", " \t" + std::string(Identifier) + "  \n\n"}) {
+        const CapturedLog log;
+        const TemporaryFolder folder;
+        DiskFileSystem files(DiskFileSystem::Durability::Unsynced);
+        files.Replace(folder.Path() / "device-id", AsBytes(edited));
+        QWindow window;
+        for (int launch = 1; launch <= 2; ++launch)
+            EXPECT_EQ(DesktopDevice(window, files, folder.Path(), "en").UniqueIdentifier(), Identifier) << edited;
+        EXPECT_EQ(files.ReadText(folder.Path() / "device-id"), edited);
+        EXPECT_EQ(files.List(folder.Path()).size(), 1U) << edited;
+        EXPECT_TRUE(log.Errors().empty()) << edited;
+    }
+}
+
+// Text that is no identifier, or a pipe, a device or a folder at its name, is set aside as damage is, so that the one
+// drawn in its place is kept from then on.
 TEST(DesktopDevice, KeepsItsIdentifierWhateverStoodAtItsName)
 {
     namespace fs = std::filesystem;
     const std::map<std::string, std::function<void(const Path&)>> kinds{
+        {"text", [](const Path& path) { DiskFileSystem().Replace(path, AsBytes("0f8fad5b-d9cb-469f\n")); }},
         {"pipe", [](const Path& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
         {"device", [](const Path& path) { fs::create_symlink("/dev/zero", path); }},
         {"folder", [](const Path& path) { fs::create_directories(path / "inside"); }}};
@@ -222,6 +244,55 @@ TEST(QtWebClient, SendsAPostOnceAndFailsItWhenTheConnectionClosesUnanswered)
     // The services' status is asked with an empty body.
     EXPECT_FALSE(answered(unanswered, ""));
     EXPECT_EQ(unanswered.Requests, 3);
+}
+
+TEST(QtWebClient, SendsAPostAnewWithItsBodyWhereA307Or308Says)
+{
+    httplib::Server server;
+    std::atomic<int> arrived = 0;
+    const auto redirect = [](int status, std::string to) {
+        return [status, to](const httplib::Request&, httplib::Response& response) {
+            response.status = status;
+            response.set_header("Location", to);
+        };
+    };
+    const int port = server.bind_to_any_port("127.0.0.1");
+    const std::string host = "http://127.0.0.1:" + std::to_string(port);
+    server.Post("/Leaderboard/AddScore", [&](const httplib::Request& request, httplib::Response& response) {
+        ++arrived;
+        response.set_content(request.get_header_value("Tamrin-UserToken") + " " + request.body, "text/plain");
+    });
+    server.Post("/relative", redirect(307, "/Leaderboard/AddScore"));
+    server.Post("/absolute", redirect(308, host + "/relative"));
+    server.Post("/loop", redirect(307, "/loop"));
+    server.Post("/elsewhere", redirect(307, "http://localhost:" + std::to_string(port) + "/Leaderboard/AddScore"));
+    server.Post("/seeOther", redirect(303, "/Leaderboard/AddScore"));
+    const std::jthread serving([&] { server.listen_after_bind(); });
+
+    TestApplication app;
+    UseLoopbackNetwork(app.Web);
+    const auto post = [&](const std::string& path) -> std::pair<std::string, int> {
+        arrived = 0;
+        try {
+            const auto answer = app.Await(
+                SendWebRequest({"POST", host + path, {{"Tamrin-UserToken", "secret"}}, ToBytes(R"({"s":1})")}));
+            return {std::string(AsText(answer.Body)), arrived};
+        } catch (const WebRequestException& error) {
+            return {error.what(), arrived};
+        }
+    };
+
+    const std::vector<std::pair<std::string, std::pair<std::string, int>>> cases{
+        {"/relative", {R"(secret {"s":1})", 1}},
+        {"/absolute", {R"(secret {"s":1})", 1}},
+        {"/loop", {"The request was redirected too often.", 0}},
+        {"/elsewhere", {"The request was redirected to another host, where it is not sent.", 0}},
+        // The service has acted on it, and has said where to look: not where to send it again.
+        {"/seeOther", {"HTTP status 303", 0}},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(post(path), expected) << path;
+    server.stop();
 }
 
 TEST(QtWebClient, RefusesAnAnswerLongerThanAnyOfTheServices)

@@ -35,6 +35,13 @@ int FaultyFileSystem::FailureCount() const
     return failureCount_;
 }
 
+int FaultyFileSystem::RenamesTo(std::string_view fileName) const
+{
+    const std::scoped_lock lock(mutex_);
+    const auto found = renamesTo_.find(fileName);
+    return found == renamesTo_.end() ? 0 : found->second;
+}
+
 bool FaultyFileSystem::Exists(const Path& path)
 {
     Admit(FileOperation::Exists, path);
@@ -74,6 +81,8 @@ void FaultyFileSystem::Rename(const Path& from, const Path& to)
 {
     Admit(FileOperation::Rename, to);
     DiskFileSystem::Rename(from, to);
+    const std::scoped_lock lock(mutex_);
+    ++renamesTo_[to.filename().string()];
 }
 
 bool FaultyFileSystem::RenameIfFree(const Path& from, const Path& to)

@@ -33,6 +33,9 @@ public:
     /// How many operations have failed since the rule was set.
     int FailureCount() const;
 
+    /// How many files of this name a rename has put in place: for a stored file, how many of its saves were completed.
+    int RenamesTo(std::string_view fileName) const;
+
     /// Reads of any file of this name give `content` instead: a packaged file as another build would ship it.
     void Serve(std::string fileName, std::string content);
 
@@ -55,6 +58,7 @@ private:
     bool stopsAtFailure_ = false;
     int failureCount_ = 0;
     std::map<std::string, std::string, std::less<>> served_;
+    std::map<std::string, int, std::less<>> renamesTo_;
 };
 
 } // namespace Testing

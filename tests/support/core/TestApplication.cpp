@@ -6,8 +6,17 @@ namespace Testing {
 
 using namespace Platform;
 
+namespace {
+
+Path PackagedDataOf(const TestOptions& options)
+{
+    return options.PackagedData.empty() ? FindPackagedDataFolder() : options.PackagedData;
+}
+
+} // namespace
+
 TestApplication::TestApplication(TestOptions options)
-    : Settings(Files, FindPackagedDataFolder()), options_(options), seeds_(options.Seed)
+    : Settings(Files, PackagedDataOf(options)), options_(std::move(options)), seeds_(options_.Seed)
 {
     CreateApplication();
 }
@@ -68,11 +77,12 @@ void TestApplication::Launch()
 void TestApplication::CreateApplication()
 {
     std::unique_ptr<IThreadPool> pool;
+    SteppedThreadPool* steppedPool = nullptr;
     if (options_.UsesRealThreads) {
         pool = std::make_unique<ThreadPool>(4);
     } else {
         auto stepped = std::make_unique<SteppedThreadPool>();
-        steppedPool_ = stepped.get();
+        steppedPool = stepped.get();
         pool = std::move(stepped);
     }
 
@@ -84,9 +94,11 @@ void TestApplication::CreateApplication()
                                                              .Monitoring = Monitoring,
                                                              .Settings = Settings,
                                                              .PersistentData = folder_.Path(),
-                                                             .PackagedData = FindPackagedDataFolder(),
+                                                             .PackagedData = PackagedDataOf(options_),
                                                              .Seed = seeds_.NextBits()},
                                                  std::move(pool));
+    // A launch that throws takes its pool with it.
+    steppedPool_ = steppedPool;
 }
 
 } // namespace Testing

@@ -18,6 +18,9 @@ struct TestOptions {
 
     /// Real pool threads, for tests of data races. Runs then no longer repeat exactly.
     bool UsesRealThreads = false;
+
+    /// Where the scenes, texts, art and configuration come from; by default the packaged ones beside the program.
+    Platform::Path PackagedData;
 };
 
 enum class Exit {
@@ -62,7 +65,7 @@ public:
     /// Ends the application. Between this and `Launch` a test may change the stored files.
     void Close(Exit exit = Exit::Orderly);
 
-    /// Starts a new application on the same data folder.
+    /// Starts a new application on the same data folder. What stops it is thrown, and a later `Launch` may try again.
     void Launch();
 
     void Relaunch(Exit exit = Exit::Orderly)

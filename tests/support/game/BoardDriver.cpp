@@ -6,11 +6,14 @@
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
 #include "game/Navigation/Managers/RaycastManager.h"
+#include "game/Runtime/DrawnBoard.h"
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
 #include "game/Runtime/Rack/LetterDragHandler.h"
 #include "game/Runtime/Rack/RackLettersBuilder.h"
 #include "game/Runtime/ScoreAnimator.h"
 #include "game/UserData/BadgesDataHelper.h"
+#include "game/UserData/StoredKeys.h"
+#include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Format.h"
 #include "platform/scene/Button.h"
@@ -51,6 +54,22 @@ bool HasPendingLetters(const GameApplication& game)
         if (const Rack::LetterObject* letter = rack->GetLetter(slot); letter && !letter->IsOnRack())
             return true;
     return false;
+}
+
+/// The popin that a tap on a help asks for, refused because another one showed: the player may tap while one shows.
+/// The help is given all the same.
+std::optional<PopinIdEnum> RefusedHelpPopin(const std::string& line)
+{
+    static constexpr std::string_view Refusal = "PopinManager.TryLoadPopin - ";
+    const std::size_t at = line.find(Refusal);
+    if (at == std::string::npos || line.find("when currentPopinData exists") == std::string::npos)
+        return std::nullopt;
+    const std::string_view rest = std::string_view(line).substr(at + Refusal.size());
+    for (const PopinIdEnum popin :
+         {PopinIdEnum::WordGaugeActivated, PopinIdEnum::SuggestWordNoAd, PopinIdEnum::SuggestWordNoSuggestion})
+        if (rest.starts_with(ToString(popin) + " "))
+            return popin;
+    return std::nullopt;
 }
 
 } // namespace
@@ -120,6 +139,13 @@ void BoardDriver::Watch()
         // No fault excuses a board that does not draw the game.
         if (line.find(GameboardController::DrawnApartFromGameMessage) != std::string::npos)
             Fail(line);
+        // A tap on a help while a popin shows asks for a second one, which is refused and says so; the gauge is on
+        // all the same, as the board shows beside the rack.
+        if (const std::optional<PopinIdEnum> refused = RefusedHelpPopin(line)) {
+            if (*refused == PopinIdEnum::WordGaugeActivated && !UserDataHelper::WordGaugeActivated())
+                Fail("the word gauge was paid for and its notice refused, and it is off: " + line);
+            continue;
+        }
         // A burst of taps may ask for two popins at once: the second is refused, and says so.
         if (now <= burstUntil_ && line.find("when currentPopinData exists") != std::string::npos)
             continue;
@@ -156,36 +182,37 @@ namespace {
 /// The stored values that the screen shows as won, paid for or set: the ladder, the stocks and the gauge, the
 /// statistics, the options and the avatar, the lessons and popups seen, the trophies seen, and the match.
 enum class StoredType { Int, Float, Text };
+namespace Key = Game::StoredKeys;
 constexpr std::array<std::pair<std::string_view, StoredType>, 29> ShownKeys{{
-    {"BadgeIndex", StoredType::Int},
-    {"BadgeProgress", StoredType::Float},
-    {"sc", StoredType::Int},
-    {"wgc", StoredType::Int},
-    {"rwc", StoredType::Int},
-    {"WordGaugeActivated", StoredType::Int},
-    {"s_ge", StoredType::Int},
-    {"EasyWin", StoredType::Int},
-    {"EasyLoss", StoredType::Int},
-    {"MediumWin", StoredType::Int},
-    {"MediumLoss", StoredType::Int},
-    {"HardWin", StoredType::Int},
-    {"HardLoss", StoredType::Int},
-    {"EloScore", StoredType::Int},
-    {"IsDarkModeEnabled", StoredType::Int},
-    {"IsSoundDisabled", StoredType::Int},
-    {"Avatar", StoredType::Int},
-    {"TutorialStep", StoredType::Int},
-    {"StarAndVortexTutorial", StoredType::Int},
-    {"WordGaugeExplained", StoredType::Int},
-    {"RewindExplained", StoredType::Int},
-    {"ProfileSeen", StoredType::Int},
-    {"GameRated", StoredType::Int},
-    {"LeaderboardWelcomeSeen", StoredType::Int},
-    {"LeaderboardPeriodSeenKey", StoredType::Text},
-    {"TrophySeenCount", StoredType::Int},
-    {"GameState", StoredType::Text},
-    {"RewindGameStateA", StoredType::Text},
-    {"RewindGameStateB", StoredType::Text},
+    {Key::BadgeIndex, StoredType::Int},
+    {Key::BadgeProgress, StoredType::Float},
+    {Key::SuggestionCount, StoredType::Int},
+    {Key::WordGaugeCount, StoredType::Int},
+    {Key::RewindCount, StoredType::Int},
+    {Key::WordGaugeActivated, StoredType::Int},
+    {Key::GamesEnded, StoredType::Int},
+    {Key::EasyWin, StoredType::Int},
+    {Key::EasyLoss, StoredType::Int},
+    {Key::MediumWin, StoredType::Int},
+    {Key::MediumLoss, StoredType::Int},
+    {Key::HardWin, StoredType::Int},
+    {Key::HardLoss, StoredType::Int},
+    {Key::EloScore, StoredType::Int},
+    {Key::IsDarkModeEnabled, StoredType::Int},
+    {Key::IsSoundDisabled, StoredType::Int},
+    {Key::Avatar, StoredType::Int},
+    {Key::TutorialStep, StoredType::Int},
+    {Key::StarAndVortexTutorial, StoredType::Int},
+    {Key::WordGaugeExplained, StoredType::Int},
+    {Key::RewindExplained, StoredType::Int},
+    {Key::ProfileSeen, StoredType::Int},
+    {Key::GameRated, StoredType::Int},
+    {Key::LeaderboardWelcomeSeen, StoredType::Int},
+    {Key::LeaderboardPeriodSeen, StoredType::Text},
+    {Key::TrophySeenCount, StoredType::Int},
+    {Key::GameState, StoredType::Text},
+    {Key::RewindGameStateA, StoredType::Text},
+    {Key::RewindGameStateB, StoredType::Text},
 }};
 
 std::string ValueOf(const Platform::Preferences& prefs, std::string_view key, StoredType kind)
@@ -214,7 +241,7 @@ void BoardDriver::RelaunchAndCheckWhatWasShown(Exit exit)
     if (exit == Exit::Orderly)
         return game_.Launch();
 
-    // A flush that an injected fault stopped leaves the disk behind until the next one.
+    // A save that an injected fault stopped leaves the disk behind until the next one.
     const std::vector<std::string> errors = game_.Log.Errors();
     bool saveFailed = false;
     for (; savesFailedSeen_ < errors.size(); ++savesFailedSeen_)
@@ -371,10 +398,18 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
     return std::nullopt;
 }
 
-std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication&)
+std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication& game)
 {
     const GameboardController* controller = GameboardController::Instance();
-    return controller ? controller->DescribeDrawnApartFromGame() : std::optional<std::string>("there is no board");
+    const IGame* current = controller ? controller->CurrentGame() : nullptr;
+    const auto* board = Find<Rack::BoardLettersBuilder>(game, "Board");
+    const auto* rack = Find<Rack::RackLettersBuilder>(game, "Rack");
+    if (!current || !board || !rack)
+        return "there is no board";
+    // Every tile of the scene, whether the board's pool still knows it or not.
+    const std::vector<Rack::LetterObject*> found = Platform::FindAll<Rack::LetterObject>(&game.Root());
+    const std::vector<const Rack::LetterObject*> tiles(found.begin(), found.end());
+    return DrawnBoard::DescribeApartFromGame(*current, *board, *rack, tiles, true);
 }
 
 void BoardDriver::Check()

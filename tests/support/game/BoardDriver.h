@@ -31,8 +31,9 @@ public:
     /// letter that cannot be lifted on the player's turn. Meaningful while the board waits for the player.
     static std::optional<std::string> CompareWithGame(const GameApplication& game);
 
-    /// What the tiles draw that differs from the current game, or nothing: the board's own comparison, which it makes
-    /// whenever it comes to rest after a move. Meaningful while the board waits for the player.
+    /// What the screen paints that differs from the current game, or nothing: the comparison that the board makes
+    /// whenever it comes to rest after a move, over every tile of the scene. Meaningful while the board waits for the
+    /// player.
     static std::optional<std::string> CompareDrawnWithGame(const GameApplication& game);
 
     /// Whether the board waits for the player's move, with nothing moving or open.

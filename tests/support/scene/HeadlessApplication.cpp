@@ -31,7 +31,7 @@ void UseHeadlessQt()
 }
 
 HeadlessApplication::HeadlessApplication(HeadlessOptions options)
-    : TestApplication({.Seed = options.Seed}),
+    : TestApplication({.Seed = options.Seed, .PackagedData = options.PackagedData}),
       options_(std::move(options)),
       touchScreen_("touch screen", 1000, QInputDevice::DeviceType::TouchScreen, QPointingDevice::PointerType::Finger,
                    QInputDevice::Capability::Position, 10, 0)

@@ -24,6 +24,9 @@ struct HeadlessOptions {
 
     /// Makes the sound output of each launch. By default it is `Audio`, which only counts.
     std::function<std::shared_ptr<Platform::IAudioOutput>()> MakeAudioOutput;
+
+    /// As `TestOptions::PackagedData`.
+    Platform::Path PackagedData;
 };
 
 /// A test application with a stage in a window that is never shown, and a user's hands.
