@@ -74,7 +74,8 @@ end_near() {
         read -r at byte <<<"$byte"
         printf "\\x$(printf %02x "$byte")" | dd of="$work/state" bs=1 seek="$at" conv=notrunc status=none
     done
-    store --arg state "$(base64 -w0 "$work/state")" '.GameState = $state'
+    # A suggested word kept for the match as it was would no longer fit it.
+    store --arg state "$(base64 -w0 "$work/state")" '.GameState = $state | del(.SuggestedWord)'
 }
 
 fail() {
@@ -237,14 +238,18 @@ gone() { ! shows "$1"; }
 is_set() { [[ -n $(value "$1") ]]; }
 is() { [[ $(value "$1") == "$2" ]]; }
 
-# suggest: a suggested word laid on the board, from the stock or bought with an advertisement.
+# suggest: a suggested word laid on the board, from the stock or bought with an advertisement. A word that was paid
+# for in this turn is laid again at launch, and the bulb takes no tap while it lies on the board.
 suggest() {
     local stock
     stock=$(count sc)
-    click 41 781
-    if ((stock > 0)); then
+    if is_set SuggestedWord; then
+        :
+    elif ((stock > 0)); then
+        click 41 781
         wait_until 10 "no suggestion was taken from the stock of $stock" below sc "$stock"
     else
+        click 41 781
         watch_advertisement
     fi
     # The word's letters fly onto the board.
@@ -343,10 +348,13 @@ kill_after_suggestion() {
     local stock saved
     stock=$(count sc) saved=$(value GameState)
     suggest
-    # What is kept is the stock, which a word bought leaves empty; the word itself is no part of the saved match.
+    # The word is kept with the stock that paid for it, or with nothing spent when an advertisement did: its letters
+    # (three digits each), then the match that it was bought for, which is the saved match as it was.
     shown+=("sc=$((stock > 0 ? stock - 1 : 0))" "GameState=$saved")
-    sleep 1.5
+    sleep "$((RANDOM % 2)).$((RANDOM % 10))"
     kill_now
+    [[ $(value SuggestedWord) =~ ^([0-9]{3})+:(.*)$ && ${BASH_REMATCH[2]} == "$saved" ]] ||
+        fail "the suggested word was not kept with its match: '$(value SuggestedWord)'"
 }
 
 kill_after_gauge() {
@@ -446,8 +454,9 @@ prepare() {
             end_near 24 0
         fi
         ;;
-    "kill_after_suggestion stock") (($(count sc) > 0)) || store '.sc = 3' ;;
-    "kill_after_suggestion bought") store '.sc = 0' ;;
+    # A word is paid for afresh, without one of an earlier launch on the board.
+    "kill_after_suggestion stock") store 'del(.SuggestedWord) | if (.sc // 0) > 0 then . else .sc = 3 end' ;;
+    "kill_after_suggestion bought") store 'del(.SuggestedWord) | .sc = 0' ;;
     kill_after_gauge) store 'del(.WordGaugeActivated)' ;;
     esac
 }
