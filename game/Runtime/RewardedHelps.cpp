@@ -333,12 +333,9 @@ Task<> RewardedHelps::Rewind()
             reached = std::move(older);
             co_await c_.rewind_->AnimateRewindGame(*c_.currentGame_);
             co_await c_.rewind_->AnimateRewindGame(*between);
-            c_.SetCurrentGame(std::move(reached));
-            c_.SetPlayerIndex(c_.currentGame_->PlayerIndex());
+            TakeReachedGame(std::move(reached));
             c_.feedback_->UpdateStartOfTurnFeedback();
             c_.widgets_->SetBringBack(false);
-            wasWordSuggested_ = false;
-            SetRewindButtonState();
             // The rack shows the restored game's, slot for slot, empty slots included.
             co_await c_.choreographer_->FillRack(true);
             scoresDistribution_.reset();
@@ -353,13 +350,17 @@ Task<> RewardedHelps::Rewind()
     if (!failure)
         co_return;
     // An animation that failed leaves the game where it is stored, and the board is drawn from it again.
-    if (reached) {
-        c_.SetCurrentGame(std::move(reached));
-        c_.SetPlayerIndex(c_.currentGame_->PlayerIndex());
-        wasWordSuggested_ = false;
-        SetRewindButtonState();
-    }
+    if (reached)
+        TakeReachedGame(std::move(reached));
     co_await c_.Recover(failure);
+}
+
+void RewardedHelps::TakeReachedGame(std::unique_ptr<IGame> reached)
+{
+    c_.SetCurrentGame(std::move(reached));
+    c_.SetPlayerIndex(c_.currentGame_->PlayerIndex());
+    wasWordSuggested_ = false;
+    SetRewindButtonState();
 }
 
 // The buttons.

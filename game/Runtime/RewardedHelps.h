@@ -66,6 +66,8 @@ private:
     Platform::Task<> ActivateAndComputeWordGauge();
     Platform::Task<> ShowRewindRewarded();
     Platform::Task<> Rewind();
+    /// The game that a rewind reached becomes the current one, at its player's turn.
+    void TakeReachedGame(std::unique_ptr<Pelko::Engine::IGame> reached);
     static bool IsRewardedAdAvailable();
 
     GameboardController& c_;

@@ -17,7 +17,7 @@ done
 
 export XDG_DATA_HOME=$work/data XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work SDL_AUDIODRIVER=dummy
 export QT_QPA_PLATFORM=offscreen
-pelko=$work/usr/bin/pelko
+pelko=$work/usr/games/pelko
 "$pelko" &
 game=$!
 # Started once it has made its data folder and handles SIGTERM (bit 14 of the caught signals).

@@ -135,81 +135,73 @@ private:
     std::shared_ptr<int> calls_;
 };
 
-/// The real engine, whose computer passes instead of moving while `Passes` is above zero; each pass counts one down.
-class PassingEngine final : public FailingEngine {
+/// A `FailingEngine` that fails no move, changed by a `Derived` engine through `Shared`, which the test holds too.
+template <typename Derived, typename Shared>
+class ChangedEngine : public FailingEngine {
 public:
-    PassingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> passes)
+    ChangedEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<Shared> shared)
         : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)),
-          passes_(std::move(passes))
+          shared_(std::move(shared))
     {}
 
-    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> passes)
+    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<Shared> shared)
     {
-        return AroundEngine<PassingEngine>(std::move(options), std::move(passes));
+        return AroundEngine<Derived>(std::move(options), std::move(shared));
     }
+
+protected:
+    Shared& Held() const { return *shared_; }
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+/// The real engine, whose computer passes instead of moving while the count held is above zero; each pass counts one
+/// down.
+class PassingEngine final : public ChangedEngine<PassingEngine, int> {
+public:
+    using ChangedEngine::ChangedEngine;
 
     Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
     {
-        if (*passes_ <= 0)
+        int& passes = Held();
+        if (passes <= 0)
             return FailingEngine::Play(game, aiElo);
-        --*passes_;
+        --passes;
         return [](Platform::Task<PassResponse> pass) -> Platform::Task<PlayResponse> {
             co_return PlayResponse{(co_await std::move(pass)).Game};
         }(Pass(game));
     }
-
-private:
-    std::shared_ptr<int> passes_;
 };
 
-/// The real engine, whose reckoning of the Elo at the end of a match fails while `Failures` is above zero.
-class EloFailingEngine final : public FailingEngine {
+/// The real engine, whose reckoning of the Elo at the end of a match fails while the count held is above zero.
+class EloFailingEngine final : public ChangedEngine<EloFailingEngine, int> {
 public:
-    EloFailingEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<int> failures)
-        : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)),
-          failures_(std::move(failures))
-    {}
-
-    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<int> failures)
-    {
-        return AroundEngine<EloFailingEngine>(std::move(options), std::move(failures));
-    }
+    using ChangedEngine::ChangedEngine;
 
     Elo ComputeElo(Elo player, AiLevel level, bool won) const override
     {
-        if (*failures_ > 0) {
-            --*failures_;
+        if (int& failures = Held(); failures > 0) {
+            --failures;
             throw Platform::InvalidOperationException("Injected fault in the Elo of the match");
         }
         return FailingEngine::ComputeElo(player, level, won);
     }
-
-private:
-    std::shared_ptr<int> failures_;
 };
 
-/// The real engine, whose computer lays the given letters instead of choosing its move, once.
-class ScriptedEngine final : public FailingEngine {
+/// The real engine, whose computer lays the letters held instead of choosing its move, once.
+class ScriptedEngine final : public ChangedEngine<ScriptedEngine, std::vector<PendingLetter>> {
 public:
-    ScriptedEngine(std::unique_ptr<IEngineService> engine, std::shared_ptr<std::vector<PendingLetter>> move)
-        : FailingEngine(std::move(engine), std::make_shared<int>(0), std::make_shared<int>(0)), move_(std::move(move))
-    {}
-
-    static HeadlessOptions Around(HeadlessOptions options, std::shared_ptr<std::vector<PendingLetter>> move)
-    {
-        return AroundEngine<ScriptedEngine>(std::move(options), std::move(move));
-    }
+    using ChangedEngine::ChangedEngine;
 
     Platform::Task<PlayResponse> Play(const IGame& game, Elo aiElo) override
     {
-        if (move_->empty())
+        std::vector<PendingLetter>& move = Held();
+        if (move.empty())
             return FailingEngine::Play(game, aiElo);
-        const std::vector<PendingLetter> letters = std::exchange(*move_, {});
+        const std::vector<PendingLetter> letters = std::exchange(move, {});
         return FailingEngine::Play(game, letters);
     }
-
-private:
-    std::shared_ptr<std::vector<PendingLetter>> move_;
 };
 
 /// The texts of the labels inside an item, in the order of the scene.
@@ -602,7 +594,6 @@ TEST(Board, TheNewGameButtonTakesNoTapBeforeTheFirstMatchExists)
     }
 }
 
-/// The matches lost, over every band.
 /// The player drags the engine's suggested word onto the board, letter by letter, and plays it.
 void PlayTheEnginesWord(GameApplication& game)
 {
@@ -621,6 +612,7 @@ void PlayTheEnginesWord(GameApplication& game)
     game.Click("PlayButton");
 }
 
+/// The matches lost, over every band.
 int Losses(TestApplication& app)
 {
     int total = 0;

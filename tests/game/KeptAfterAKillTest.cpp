@@ -62,6 +62,18 @@ void WatchAdvertisement(GameApplication& game)
     game.Expect([&] { return !game.IsShown("AdRewarded"); }, "the advertisement to close");
 }
 
+/// A popup that asks once, asked again with its answer `key` forgotten, and answered by `button`.
+std::function<void(GameApplication&)> AnswerAfresh(const char* key, PopupEntityId popup, const char* button)
+{
+    return [=](GameApplication& game) {
+        Platform::Prefs().DeleteKey(key);
+        Platform::Prefs().Save();
+        game.OpenPopup(popup);
+        game.Click(button);
+        game.Expect([&] { return game.FrontPopup() == PopupEntityId::None; }, "the popup to close");
+    };
+}
+
 void KillAndRelaunch(GameApplication& game)
 {
     game.Relaunch(Exit::Killed);
@@ -134,22 +146,9 @@ TEST(KeptAfterAKill, WhatThePopupsShowAsWonOrSet)
              EXPECT_TRUE(UserDataHelper::GetIsSoundDisabled());
          }},
         {"a lesson explained",
-         [](GameApplication& game) {
-             Platform::Prefs().DeleteKey("WordGaugeExplained");
-             Platform::Prefs().Save();
-             game.OpenPopup(WordGaugeTutorial);
-             game.Click("WordGaugeTutorial/HelpButton/Button");
-             game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
-         },
+         AnswerAfresh("WordGaugeExplained", WordGaugeTutorial, "WordGaugeTutorial/HelpButton/Button"),
          [] { EXPECT_TRUE(UserDataHelper::WasWordGaugeExplained()); }},
-        {"the rating answered",
-         [](GameApplication& game) {
-             Platform::Prefs().DeleteKey("GameRated");
-             Platform::Prefs().Save();
-             game.OpenPopup(RateGame);
-             game.Click("RateGame/LaterButton");
-             game.Expect([&] { return game.FrontPopup() == None; }, "the popup to close");
-         },
+        {"the rating answered", AnswerAfresh("GameRated", RateGame, "RateGame/LaterButton"),
          [] { EXPECT_TRUE(UserDataHelper::HasRatedGame()); }},
         {"a trophy seen",
          [](GameApplication&) {

@@ -63,6 +63,19 @@ void AddPopupStop(TourStops& stops, PopupEntityId popup, std::function<void(Test
                      std::move(prepare)});
 }
 
+/// The result of a match that the player has won by 25 to 19, for the player that `prepare` stores.
+void AddWonResultStop(TourStops& stops, std::string name, std::function<void(TestApplication&)> prepare)
+{
+    stops.push_back({std::move(name),
+                     [](GameApplication& game) {
+                         OnTheBoard(game);
+                         RestartWithScores(game, 25, 19);
+                         game.OpenPopup(PopupEntityId::Result);
+                         game.RunFor(3s);
+                     },
+                     std::move(prepare)});
+}
+
 } // namespace
 
 void AddPopupStops(TourStops& stops)
@@ -91,31 +104,17 @@ void AddPopupStops(TourStops& stops)
         AddPopupStop(stops, popup);
     AddPopupStop(stops, Result, Seasoned, 3s);
     // The win unlocks a badge, whose card lies over the result.
-    stops.push_back({"ResultNewBadge",
-                     [](GameApplication& game) {
-                         OnTheBoard(game);
-                         RestartWithScores(game, 25, 19);
-                         game.OpenPopup(Result);
-                         game.RunFor(3s);
-                     },
-                     [](TestApplication& game) {
-                         Seasoned(game);
-                         game.App().Prefs().SetFloat("BadgeProgress", 0.8f);
-                     }});
+    AddWonResultStop(stops, "ResultNewBadge", [](TestApplication& game) {
+        Seasoned(game);
+        game.App().Prefs().SetFloat("BadgeProgress", 0.8f);
+    });
     // The end of the first match introduces the badges.
-    stops.push_back({"ResultBadgesIntroduction",
-                     [](GameApplication& game) {
-                         OnTheBoard(game);
-                         RestartWithScores(game, 25, 19);
-                         game.OpenPopup(Result);
-                         game.RunFor(3s);
-                     },
-                     [](TestApplication& game) {
-                         Seasoned(game);
-                         game.App().Prefs().SetInt("s_gs", 1);
-                         game.App().Prefs().SetInt("s_ge", 1);
-                         game.App().Prefs().SetInt("ProfileSeen", 1);
-                     }});
+    AddWonResultStop(stops, "ResultBadgesIntroduction", [](TestApplication& game) {
+        Seasoned(game);
+        game.App().Prefs().SetInt("s_gs", 1);
+        game.App().Prefs().SetInt("s_ge", 1);
+        game.App().Prefs().SetInt("ProfileSeen", 1);
+    });
     AddPopupStop(stops, Help);
     for (int page = 1; page < 6; ++page)
         stops.push_back({"Help" + std::to_string(page), [page](GameApplication& game) {
