@@ -64,6 +64,18 @@ struct LeaderboardManagerTest : Test {
         GamesStarted = Stats::GetRealGameStarted();
     }
 
+    /// A player past the matches that a group needs wins one and joins a group; gives the player's id.
+    std::string JoinAGroup()
+    {
+        GamesStarted = 20;
+        Stats::SetGameStarted(GamesStarted);
+        Manager().Initialize("leaderboard.defaultName");
+        ExpectStatus(Status::NotInGroup);
+        PlayMatch(true);
+        ExpectStatus(Status::InGroup);
+        return Manager().UserId();
+    }
+
     int GamesStarted = 9;
     Launches App{[this] { Launch(); }};
     StandIn::Services Services{App.Clock, {.Period = 600s, .Break = 60s, .Rivals = 4}};
@@ -109,13 +121,7 @@ TEST_F(LeaderboardManagerTest, FromTheTenthMatchToATrophy)
 
 TEST_F(LeaderboardManagerTest, OutagesAndARelaunchLoseNoPointAndCountNoneTwice)
 {
-    GamesStarted = 20;
-    Stats::SetGameStarted(GamesStarted);
-    Manager().Initialize("leaderboard.defaultName");
-    ExpectStatus(Status::NotInGroup);
-    PlayMatch(true);
-    ExpectStatus(Status::InGroup);
-    const std::string me = Manager().UserId();
+    const std::string me = JoinAGroup();
     Services.SetScore(me, 40);
 
     // The known period stays known while the service is away: its points are queued and sent later.
@@ -149,13 +155,7 @@ TEST_F(LeaderboardManagerTest, OutagesAndARelaunchLoseNoPointAndCountNoneTwice)
 
 TEST_F(LeaderboardManagerTest, AWinStillUnansweredWhenTheGameQuitsOrIsKilledScoresOnceAtTheNextLaunch)
 {
-    GamesStarted = 20;
-    Stats::SetGameStarted(GamesStarted);
-    Manager().Initialize("leaderboard.defaultName");
-    ExpectStatus(Status::NotInGroup);
-    PlayMatch(true);
-    ExpectStatus(Status::InGroup);
-    const std::string me = Manager().UserId();
+    const std::string me = JoinAGroup();
 
     for (const Exit exit : {Exit::Orderly, Exit::Killed}) {
         const double before = Services.TotalScore(me);
@@ -178,13 +178,7 @@ TEST_F(LeaderboardManagerTest, AWinStillUnansweredWhenTheGameQuitsOrIsKilledScor
 
 TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
 {
-    GamesStarted = 20;
-    Stats::SetGameStarted(GamesStarted);
-    Manager().Initialize("leaderboard.defaultName");
-    ExpectStatus(Status::NotInGroup);
-    PlayMatch(true);
-    ExpectStatus(Status::InGroup);
-    Services.SetScore(Manager().UserId(), 50);
+    Services.SetScore(JoinAGroup(), 50);
 
     Services.Break("/Config/GetSeason", Fault::Fail);
     App.RunFor(600s);
@@ -201,13 +195,7 @@ TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
 
 TEST_F(LeaderboardManagerTest, AnAcknowledgementCoversOnlyTheResultThatWasShown)
 {
-    GamesStarted = 20;
-    Stats::SetGameStarted(GamesStarted);
-    Manager().Initialize("leaderboard.defaultName");
-    ExpectStatus(Status::NotInGroup);
-    PlayMatch(true);
-    ExpectStatus(Status::InGroup);
-    Services.SetScore(Manager().UserId(), 50);
+    Services.SetScore(JoinAGroup(), 50);
     ExpectStatus(Status::HasResult, 620s);
     const std::int64_t first = Manager().Info().ResultPeriodData.PeriodId;
 
