@@ -9,7 +9,7 @@ preferences=$work/data/pelko/preferences.json
 
 # value KEY: a top-level value of the preferences, or nothing.
 value() {
-    [[ -f $preferences ]] && sed -n "s/^  \"$1\": \(.*\),\?$/\1/p" "$preferences" | sed 's/,$//' || true
+    [[ -f $preferences ]] && jq -r --arg key "$1" '.[$key] // empty' "$preferences" || true
 }
 
 # until SECONDS COMMAND...: retries the command every half second.
@@ -35,19 +35,18 @@ first=$(value GameState)
 suggestions=$(value sc)
 computer_played() { click 243 637; sleep 0.5; [[ $(value GameState) != "$first" ]]; }
 until_true 30 computer_played
-# The computer's word, its points and the popin that follows take a few seconds, more on a loaded machine.
-sleep 6
 
-# The bulb lays a suggested word, and the play button plays it: the stock of suggestions is saved with the move. The
-# first tap may only close the popin that explains the points; a second suggestion is as good as the first.
+# The bulb lays a suggested word, which is kept with the match before it shows, and the play button plays it: the
+# stock of suggestions is saved with the move. The bulb takes taps once the computer's word and the popin that follows
+# have gone, and a tap may only close the popin that explains the points: it is tapped until a word lies on the board.
+# Until the word has landed, the board takes no tap.
+laid() { [[ $(value SuggestedWord) =~ ^([0-9]{3})+: ]]; }
+suggest() { laid || { click 41 781; sleep 2; laid; }; }
+until_true 60 suggest
 before=$(value GameState)
-click 41 781
-sleep 3
-click 41 781
-sleep 3
-click 273 782
 played() { [[ $(value GameState) != "$before" ]]; }
-until_true 20 played
+play() { click 273 782; sleep 1; played; }
+until_true 30 play
 if [[ $(value sc) == "$suggestions" ]]; then
     echo "a move was made, but not with the suggested word"
     exit 1
