@@ -36,13 +36,18 @@ suggestions=$(value sc)
 computer_played() { click 243 637; sleep 0.5; [[ $(value GameState) != "$first" ]]; }
 until_true 30 computer_played
 
-# The bulb lays a suggested word, which is kept with the match before it shows, and the play button plays it: the
-# stock of suggestions is saved with the move. The bulb takes taps once the computer's word and the popin that follows
-# have gone, and a tap may only close the popin that explains the points: it is tapped until a word lies on the board.
-# Until the word has landed, the board takes no tap.
+# The bulb lays a suggested word, and the play button plays it: the stock of suggestions is saved with the move. The
+# bulb takes taps once the computer's word and the popin that follows have gone, and a tap may only close the popin
+# that explains the points: it is tapped until a word is owed, which is kept with the match from the tap on, and then
+# left alone while the word is sought and laid. Until the word has landed, the board takes no tap.
+owed() { [[ -n $(value SuggestedWord) ]]; }
 laid() { [[ $(value SuggestedWord) =~ ^([0-9]{3})+: ]]; }
-suggest() { laid || { click 41 781; sleep 2; laid; }; }
-until_true 60 suggest
+suggest() {
+    owed || click 41 781
+    sleep 2
+    laid
+}
+until_true 90 suggest || { echo "the preferences: $(cat "$preferences")"; exit 1; }
 before=$(value GameState)
 played() { [[ $(value GameState) != "$before" ]]; }
 play() { click 273 782; sleep 1; played; }
