@@ -7,6 +7,7 @@
 #include <openssl/rand.h>
 
 #include <array>
+#include <optional>
 
 namespace Common::IO {
 namespace {
@@ -28,12 +29,33 @@ std::string ReadStored(const Path& path)
     }
 }
 
+/// A key that cannot be read at once is tried again this many times in all: a single failure would leave the files
+/// enciphered with it unread for the whole run.
+constexpr int ReadAttempts = 3;
+
+/// What the file holds, or nothing if there is no file.
+std::optional<std::string> ReadStoredRetrying(const Path& path)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            if (!Files().Exists(path))
+                return std::nullopt;
+            return ReadStored(path);
+        } catch (const FileNotFoundException&) {
+            return std::nullopt;
+        } catch (const IoException& error) {
+            if (attempt == ReadAttempts)
+                throw;
+            Log::Warning("'{0}' could not be read, trying again: {1}", path.string(), error.what());
+        }
+    }
+}
+
 std::string ReadOrDraw(const Path& path)
 {
-    if (Files().Exists(path)) {
-        std::string stored = ReadStored(path);
-        if (stored.size() == 2 * Length)
-            return stored;
+    if (std::optional<std::string> stored = ReadStoredRetrying(path)) {
+        if (stored->size() == 2 * Length)
+            return std::move(*stored);
         // Kept, so that the files enciphered with it can still be read; but a key must be drawn all the same.
         Files().SetAsideOrRemove(path, ".damaged", "holds no key",
                                  "a new one is drawn, and the files enciphered with the old one cannot be read");

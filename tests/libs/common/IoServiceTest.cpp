@@ -112,6 +112,12 @@ TEST_F(IoServiceTest, AKeyThatIsNotSetIsDrawnOnceAndKeptPrivate)
     // A disk that fails must not cost the key.
     App.Files.FailWhen([](FileOperation operation, const Path&) { return operation == FileOperation::Read; });
     EXPECT_EQ(LoadFileKey().Key, "");
+    // A read that fails once is tried again.
+    int failures = 0;
+    App.Files.FailWhen([&failures](FileOperation operation, const Path&) {
+        return operation == FileOperation::Read && failures++ == 0;
+    });
+    EXPECT_THAT(LoadFileKey(), FieldsAre(drawn.Key, drawn.Vector));
     App.Files.Heal();
 
     App.Settings.Overlay(R"({"fileKey": "sixteen byte key"})");
