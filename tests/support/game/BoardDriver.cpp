@@ -146,6 +146,10 @@ void BoardDriver::Watch()
                 Fail("the word gauge was paid for and its notice refused, and it is off: " + line);
             continue;
         }
+        // The leaderboard opened in the break between two periods, when the service runs none, logs that code and
+        // shows that the list cannot be loaded.
+        if (line == "NoActivePeriod")
+            continue;
         // A burst of taps may ask for two popins at once: the second is refused, and says so.
         if (now <= burstUntil_ && line.find("when currentPopinData exists") != std::string::npos)
             continue;
