@@ -41,9 +41,8 @@ dpkg-deb -x "$package" "$work/root"
 usr=$work/root/usr
 # Lintian does not count the fortified calls that clang makes here (see the package's override), so they are looked
 # for here.
-symbols=$(readelf --dyn-syms --wide "$usr/games/pelko")
-grep -v __stack_chk_fail <<<"$symbols" | grep -q ' __[a-z_]*_chk@' ||
-    fail "the program calls no fortified function: it was built without _FORTIFY_SOURCE"
+fortified=$(readelf --dyn-syms --wide "$usr/games/pelko" | grep -oE ' __[a-z_]+_chk@' | grep -v __stack_chk_fail || true)
+[[ -n $fortified ]] || fail "the program calls no fortified function: it was built without _FORTIFY_SOURCE"
 help=$("$usr/games/pelko" --help)
 manual=$(zcat "$usr/share/man/man6/pelko.6.gz" | sed 's/\\-/-/g')
 # The text of a section of the manual page, without its markup.
