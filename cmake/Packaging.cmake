@@ -23,23 +23,27 @@ endforeach()
 install(FILES ${PROJECT_SOURCE_DIR}/assets/desktop/pelko.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/art/pelko.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# The manual page is the program's own --help; the changelog dates the release as the build does (SOURCE_DATE_EPOCH).
+# The manual page is the program's own --help with what pelko.h2m adds; the changelog, the metainfo and the manual page
+# are dated by the last commit. Made at every build, they are rewritten only when they change.
 set(package_dir ${CMAKE_BINARY_DIR}/package)
-string(TIMESTAMP PELKO_RELEASE_DATE "%a, %d %b %Y %H:%M:%S +0000" UTC)
-configure_file(${PROJECT_SOURCE_DIR}/assets/package/changelog.in ${package_dir}/changelog @ONLY)
+set(package_docs ${package_dir}/changelog.gz ${package_dir}/pelko.6.gz ${package_dir}/org.pelko.pelko.metainfo.xml
+    ${package_dir}/source-date-epoch)
 find_program(HELP2MAN help2man REQUIRED)
-add_custom_command(OUTPUT ${package_dir}/pelko.6.gz ${package_dir}/changelog.gz
-    COMMAND ${HELP2MAN} --section 6 --no-info --name "word duel against the computer" --output pelko.6
-        $<TARGET_FILE:pelko>
-    COMMAND gzip -9nf pelko.6
-    COMMAND gzip -9nkf changelog
-    DEPENDS pelko ${package_dir}/changelog
-    WORKING_DIRECTORY ${package_dir}
-    COMMENT "Writing the manual page")
-add_custom_target(pelko_package_docs ALL DEPENDS ${package_dir}/pelko.6.gz ${package_dir}/changelog.gz)
+find_program(GIT git)
+add_custom_target(pelko_package_docs ALL
+    COMMAND ${CMAKE_COMMAND} -DSOURCE=${PROJECT_SOURCE_DIR} -DOUT=${package_dir} -DVERSION=${PROJECT_VERSION}
+        -DMAINTAINER=${PELKO_MAINTAINER} -DGIT=${GIT} -DHELP2MAN=${HELP2MAN} -DPROGRAM=$<TARGET_FILE:pelko>
+        -P ${PROJECT_SOURCE_DIR}/cmake/PackageDocs.cmake
+    BYPRODUCTS ${package_docs}
+    COMMENT "Writing the changelog, the metainfo and the manual page"
+    VERBATIM)
+add_dependencies(pelko_package_docs pelko)
 install(FILES ${package_dir}/pelko.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${package_dir}/org.pelko.pelko.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/package/copyright ${package_dir}/changelog.gz
     DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pelko)
+install(FILES ${PROJECT_SOURCE_DIR}/assets/package/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+    RENAME pelko)
 
 # `cpack -G DEB` in a build folder makes the Debian package.
 set(CPACK_PACKAGE_NAME pelko)
@@ -57,4 +61,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
     "qml6-module-qtqml, qml6-module-qtqml-models, qml6-module-qtqml-workerscript, qml6-module-qtquick, qml6-module-qtquick-layouts, qml6-module-qtquick-window, qt6-qpa-plugins, libqt6svg6, fonts-quicksand")
+# The package's files are dated by the release, unless SOURCE_DATE_EPOCH says otherwise.
+set(CPACK_PELKO_SOURCE_DATE_EPOCH_FILE ${package_dir}/source-date-epoch)
+set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_SOURCE_DIR}/cmake/CPackDate.cmake)
 include(CPack)
