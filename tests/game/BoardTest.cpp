@@ -56,10 +56,9 @@ bool IsWon()
 
 void ExpectScreenShowsTheGame(GameApplication& game)
 {
-    for (const auto& compare : {BoardDriver::CompareWithGame, BoardDriver::CompareDrawnWithGame}) {
-        const std::optional<std::string> fault = compare(game);
+    for (const std::optional<std::string>& fault :
+         {BoardDriver::CompareWithGame(game), BoardDriver::CompareDrawnWithGame(game)})
         EXPECT_FALSE(fault.has_value()) << fault.value_or("");
-    }
 }
 
 /// The options, with an `Engine` made of the real one and `shared` put between the game and its engine at every launch.

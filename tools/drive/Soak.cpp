@@ -129,6 +129,10 @@ int RunSoak(const std::vector<std::string>& arguments)
     std::cout << Format("preferences saved {0} times\n", game.Files.RenamesTo("preferences.json") - savesBefore);
     std::cout << Format("main thread a frame, over {0} frames: median {1:F3} ms, p99 {2:F3} ms, max {3:F3} ms\n",
                         game.Frames(), game.Percentile(0.5), game.Percentile(0.99), game.Percentile(1.0));
+    const Testing::BoardDriver::DrawnComparisons& drawn = driver.Drawn();
+    std::cout << Format("drawn board compared {0} times: mean {1:F1} µs\n", drawn.Count,
+                        drawn.Count == 0 ? 0.0
+                                         : std::chrono::duration<double, std::micro>(drawn.Took).count() / drawn.Count);
     return 0;
 }
 
