@@ -366,7 +366,7 @@ bool BoardDriver::IsAtRest(const GameApplication& game)
         return false;
     const auto* rack = Find<Rack::RackLettersBuilder>(game, "Rack");
     for (int slot = 0; rack && slot < Rack::RackLettersBuilder::MaxLetters; ++slot)
-        if (const Rack::LetterObject* letter = rack->GetLetter(slot); letter && Platform::IsTweening(letter))
+        if (const Rack::LetterObject* letter = rack->GetLetter(slot); letter && letter->IsMoving())
             return false;
     return true;
 }
