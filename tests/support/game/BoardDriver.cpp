@@ -425,8 +425,7 @@ void BoardDriver::Check()
 {
     std::optional<std::string> fault = CompareWithGame(game_);
     if (!fault) {
-        fault = CompareDrawnWithGame(game_, &drawn_.Took);
-        ++drawn_.Count;
+        fault = CompareDrawnWithGame(game_, &drawn_.emplace_back());
     }
     if (fault)
         throw std::logic_error(Format("After {0} steps with seed {1}: {2}", steps_, options_.Seed, *fault));

@@ -62,11 +62,8 @@ public:
     };
     const HelpCounts& Helps() const { return helps_; }
 
-    /// How often the drawn board was compared with the game, and the main thread's time that took in all.
-    struct DrawnComparisons {
-        int Count = 0;
-        std::chrono::nanoseconds Took{};
-    };
+    /// The main thread's time of each comparison of the drawn board with the game.
+    using DrawnComparisons = std::vector<std::chrono::nanoseconds>;
     const DrawnComparisons& Drawn() const { return drawn_; }
 
 private:
