@@ -444,6 +444,25 @@ private:
 
 } // namespace
 
+QRectF PaintedFaceAtRest(const LetterObject& letter, const QQuickItem& cell, const QQuickItem* space)
+{
+    // The picture's own layout, in parts of its size: what moves or pulses it now is left aside.
+    const QQuickItem& picture = letter.Picture();
+    if (picture.width() <= 0 || picture.height() <= 0)
+        return {};
+    QRectF painted;
+    for (const char* name : {"Face", "Edge"})
+        if (const QQuickItem* part = PaintedPart(picture, name, &picture))
+            painted |= part->mapRectToItem(&picture, part->boundingRect());
+    if (painted.isEmpty())
+        return {};
+    const QRectF place = cell.mapRectToItem(space, cell.boundingRect());
+    const double across = place.width() / picture.width();
+    const double down = place.height() / picture.height();
+    return {place.x() + painted.x() * across, place.y() + painted.y() * down, painted.width() * across,
+            painted.height() * down};
+}
+
 std::optional<std::string> DescribeApartFromGame(const IGame& game, const Rack::BoardLettersBuilder& board,
                                                  const Rack::RackLettersBuilder& rack,
                                                  const std::vector<const LetterObject*>& tiles, bool withRack)

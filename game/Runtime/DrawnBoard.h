@@ -2,9 +2,13 @@
 
 #include "engine/Model/IGame.h"
 
+#include <QRectF>
+
 #include <optional>
 #include <string>
 #include <vector>
+
+class QQuickItem;
 
 namespace Game::Runtime {
 
@@ -33,6 +37,10 @@ std::optional<std::string> DescribeApartFromGame(const Pelko::Engine::IGame& gam
                                                  const Rack::BoardLettersBuilder& board,
                                                  const Rack::RackLettersBuilder& rack,
                                                  const std::vector<const Rack::LetterObject*>& tiles, bool withRack);
+
+/// Where `letter` paints its face and the face's edge once it rests in `cell`, in the coordinates of `space`, as its
+/// picture lays them out: it may still be on its way there. Empty when it paints no face.
+QRectF PaintedFaceAtRest(const Rack::LetterObject& letter, const QQuickItem& cell, const QQuickItem* space);
 
 } // namespace DrawnBoard
 } // namespace Game::Runtime
