@@ -368,6 +368,11 @@ bool BoardDriver::IsAtRest(const GameApplication& game)
     for (int slot = 0; rack && slot < Rack::RackLettersBuilder::MaxLetters; ++slot)
         if (const Rack::LetterObject* letter = rack->GetLetter(slot); letter && letter->IsMoving())
             return false;
+    // A letter of the board may still pulse after its move.
+    if (const auto* board = Find<Rack::BoardLettersBuilder>(game, "Board"))
+        for (const Rack::CellContainer* cell : board->Cells())
+            if (const Rack::LetterObject* letter = cell->Letter(); letter && letter->IsMoving())
+                return false;
     return true;
 }
 
