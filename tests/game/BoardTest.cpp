@@ -983,7 +983,7 @@ TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
         const char* To;
         const char* Difference;
     };
-    static constexpr std::array<Breakage, 15> Breakages{{
+    static constexpr std::array<Breakage, 16> Breakages{{
         {"BoardLetter.qml", "player: root.player", "player: true",
          "cell (7, 3) draws R in the colour of the player over a star, its letter view holds R of the computer, "
          "and the game has R of the computer on a star"},
@@ -1026,11 +1026,14 @@ TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
         {"BoardLetter.qml", "id: tile\n            anchors.fill: parent",
          "id: tile\n            anchors.fill: parent\n            anchors.margins: 27",
          "cell (6, 0) draws A in the colour of the player on a face of 25×23 at (15, 15) in its place of 54×54,"},
-        // The vortices a cell in from the corners, and the rack laid out in reverse.
+        // The vortices a cell in from the corners, the board turned round, and the rack laid out in reverse.
         {"HomeView.qml", "(cell.column === 0 || cell.column === 8) && (cell.row === 0 || cell.row === 8)",
          "(cell.column === 1 || cell.column === 7) && (cell.row === 1 || cell.row === 7)",
          "cell (0, 0) draws no tile and no sign, its letter view holds no letter, and the game has nothing on a "
          "vortex"},
+        {"HomeView.qml", "cellIndex: index\n                        width: root.cellSize",
+         "cellIndex: 80 - index\n                        width: root.cellSize",
+         "the board paints cell (1, 0) left of cell (0, 0)"},
         {"HomeView.qml", "objectName: \"Slot_\" + index\n                        cellIndex: index",
          "objectName: \"Slot_\" + index\n                        cellIndex: 6 - index",
          "the rack paints its slots in the order 6, 5, 4, 3, 2, 1, 0 from the left"},
