@@ -454,7 +454,7 @@ Task<> GameboardController::RedrawIfDrawnApartFromGame(bool withRack)
     // The board is at rest once its letters have landed; a tween that never ends is judged as it stands.
     for (int wait = 0; wait < 20; ++wait) {
         const bool moving = std::ranges::any_of(pooledLetters_, [](const QPointer<Rack::LetterObject>& letter) {
-            return letter && letter->IsActive() && IsTweening(letter);
+            return letter && letter->IsActive() && letter->IsMoving();
         });
         if (!moving)
             break;

@@ -1,6 +1,7 @@
 #include "game/Runtime/PendingMoveFeedback.h"
 
 #include "game/Runtime/BoardTexts.h"
+#include "game/Runtime/DrawnBoard.h"
 #include "game/Runtime/GridAnimation.h"
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
 #include "game/Runtime/Rack/LetterObject.h"
@@ -161,17 +162,15 @@ void PendingMoveFeedback::SetGridInfoTooltip(CellPosition lastLetter, std::pair<
     const bool mirrored = lastLetter.X >= Rack::BoardLettersBuilder::Width - 2;
     const bool victory =
         c_.currentGame_ && static_cast<int>(c_.currentGame_->Score(PlayerIndex::One).Points) + gained >= WinningPoints;
-    // The badges keep clear of every letter on the board, and above all of those being laid.
+    // The badges keep clear of the face of every letter on the board, and above all of those being laid.
     GridLetterInfosExposer& tooltip = c_.widgets_->GridLetterInfos();
     std::vector<BoardTile> tiles;
     for (int y = 0; y < Rack::BoardLettersBuilder::Height; ++y)
         for (int x = 0; x < Rack::BoardLettersBuilder::Width; ++x)
-            if (const Rack::CellContainer* cell = c_.boardBuilder_->GetCell(x, y); const auto* view = cell->Letter()) {
-                // Where the letter rests, though it may still be on its way there.
-                const QRectF place = cell->mapRectToItem(tooltip.parentItem(), cell->boundingRect());
-                const double inset = place.width() * GridLetterInfosExposer::TileInset;
-                tiles.push_back({place.adjusted(inset, inset, -inset, -inset), view->IsPendingLetter()});
-            }
+            if (const Rack::CellContainer* cell = c_.boardBuilder_->GetCell(x, y); const auto* view = cell->Letter())
+                if (const QRectF face = DrawnBoard::PaintedFaceAtRest(*view, *cell, tooltip.parentItem());
+                    !face.isEmpty())
+                    tiles.push_back({face, view->IsPendingLetter()});
     tooltip.Show(*c_.boardBuilder_->GetCell(lastLetter.X, lastLetter.Y), mirrored, victory, gained, taken, tiles);
 }
 

@@ -27,8 +27,38 @@ namespace {
 enum class Column { Beside, Over };
 enum class Rows { Straddling, OutOfRow, Above, Below };
 
-/// The badges at one of their places around the last letter's cell.
-BadgeLayout Place(QRectF cell, bool mirrored, QSizeF gained, QSizeF taken, Column column, Rows rows)
+/// Whether `tile` lies across the columns that `badge` spans.
+bool InColumns(const QRectF& tile, const QRectF& badge)
+{
+    return tile.left() < badge.right() && tile.right() > badge.left();
+}
+
+/// The badges straddling the last letter's row, each as far as Straddle over the row's edge, or only as far as the
+/// faces there allow when both still fit between them.
+void Straddle(QRectF cell, QRectF& first, QRectF& second, std::span<const BoardTile> tiles)
+{
+    using Tooltip = GridLetterInfosExposer;
+    double top = cell.top() - Tooltip::Straddle;
+    double bottom = cell.bottom() + Tooltip::Straddle;
+    for (const BoardTile& tile : tiles) {
+        if (tile.Place.center().y() < cell.top() && InColumns(tile.Place, first))
+            top = std::max(top, tile.Place.bottom());
+        if (!second.isEmpty() && tile.Place.center().y() > cell.bottom() && InColumns(tile.Place, second))
+            bottom = std::min(bottom, tile.Place.top());
+    }
+    first.moveTop(top);
+    second.moveTop(std::max(bottom - second.height(), first.bottom() + Tooltip::BadgeGap));
+    if (!second.isEmpty() && second.bottom() > bottom) {
+        // No room between the faces: they straddle as far as ever, and hide what they must.
+        first.moveTop(cell.top() - Tooltip::Straddle);
+        second.moveTop(
+            std::max(cell.bottom() - second.height() + Tooltip::Straddle, first.bottom() + Tooltip::BadgeGap));
+    }
+}
+
+/// The badges at one of their places around the last letter's cell, which lies among the faces of `tiles`.
+BadgeLayout Place(QRectF cell, bool mirrored, QSizeF gained, QSizeF taken, Column column, Rows rows,
+                  std::span<const BoardTile> tiles)
 {
     using Tooltip = GridLetterInfosExposer;
     QRectF first({}, gained);
@@ -40,11 +70,7 @@ BadgeLayout Place(QRectF cell, bool mirrored, QSizeF gained, QSizeF taken, Colum
     QRectF second({}, taken);
     second.moveLeft(mirrored ? first.right() - taken.width() : first.left());
     switch (rows) {
-    case Rows::Straddling:
-        first.moveTop(cell.top() - Tooltip::Straddle);
-        second.moveTop(
-            std::max(cell.bottom() - taken.height() + Tooltip::Straddle, first.bottom() + Tooltip::BadgeGap));
-        break;
+    case Rows::Straddling: Straddle(cell, first, second, tiles); break;
     case Rows::OutOfRow:
         first.moveBottom(cell.top() - Tooltip::RowGap);
         second.moveTop(cell.bottom() + Tooltip::RowGap);
@@ -79,7 +105,7 @@ BadgeLayout GridLetterInfosExposer::Arrange(QRectF cell, bool mirrored, QSizeF g
     // Fewest letters being laid hidden, then fewest letters at all.
     std::optional<std::pair<std::pair<int, int>, BadgeLayout>> best;
     for (const Candidate candidate : Candidates) {
-        const BadgeLayout layout = Place(cell, mirrored, gained, taken, candidate.Where, candidate.Band);
+        const BadgeLayout layout = Place(cell, mirrored, gained, taken, candidate.Where, candidate.Band, tiles);
         const auto within = [&](const QRectF& badge) { return badge.isEmpty() || area.contains(badge); };
         if (!within(layout.Gained) || !within(layout.Taken))
             continue;
@@ -92,7 +118,7 @@ BadgeLayout GridLetterInfosExposer::Arrange(QRectF cell, bool mirrored, QSizeF g
         if (!best || hidden < best->first)
             best.emplace(hidden, layout);
     }
-    return best ? best->second : Place(cell, mirrored, gained, taken, Column::Beside, Rows::Straddling);
+    return best ? best->second : Place(cell, mirrored, gained, taken, Column::Beside, Rows::Straddling, tiles);
 }
 
 void GridLetterInfosExposer::Show(QQuickItem& cell, bool mirrored, bool victory, int gained, int taken,

@@ -10,7 +10,8 @@
 
 namespace Game::Runtime {
 
-/// A letter on the board, which the score badges keep clear of: the place of its tile, and whether it is being laid.
+/// A letter on the board, which the score badges keep clear of: where its face is painted, and whether it is being
+/// laid.
 struct BoardTile {
     QRectF Place;
     bool IsLaid = false;
@@ -46,20 +47,19 @@ public:
     static constexpr double GrowDuration = 0.2;
     /// How far a badge beside the last letter reaches over its cell: into its margin, clear of the tile.
     static constexpr double Overlap = 2;
-    /// How far a badge beside the last letter's row rises over the top of that row, and the taken one below it.
+    /// How far a badge beside the last letter's row rises over the top of that row, and the taken one below it, where
+    /// no face lies nearer.
     static constexpr double Straddle = 18;
     /// The gap between a badge and the last letter's row when it keeps out of that row, and between the two badges.
     static constexpr double RowGap = 2;
     static constexpr double BadgeGap = 4;
     /// How close a badge may come to the edge of the board's frame, beside the last letter.
     static constexpr double FrameMargin = 8;
-    /// The gap that a tile leaves around it in its cell, in parts of the cell.
-    static constexpr double TileInset = 5.0 / 110;
 
-    /// The first of the places around `cell`, the last letter's, whose badges keep within `area` and cover no tile;
-    /// where each covers some, the one that covers fewest, and never one of a letter being laid while another place
-    /// spares them. Beside the last letter first, towards the open side that `mirrored` names (left when set), then
-    /// over its column; over the top of its row, out of it, above it or below it. `taken` is empty when nothing is
+    /// The first of the places around `cell`, the last letter's, whose badges keep within `area` and cover no tile's
+    /// face; where each covers some, the one that covers fewest, and never one of a letter being laid while another
+    /// place spares them. Beside the last letter first, towards the open side that `mirrored` names (left when set),
+    /// then over its column; over the top of its row, out of it, above it or below it. `taken` is empty when nothing is
     /// taken.
     static BadgeLayout Arrange(QRectF cell, bool mirrored, QSizeF gained, QSizeF taken, QRectF area,
                                std::span<const BoardTile> tiles);

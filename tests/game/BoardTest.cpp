@@ -56,10 +56,9 @@ bool IsWon()
 
 void ExpectScreenShowsTheGame(GameApplication& game)
 {
-    for (const auto& compare : {BoardDriver::CompareWithGame, BoardDriver::CompareDrawnWithGame}) {
-        const std::optional<std::string> fault = compare(game);
+    for (const std::optional<std::string>& fault :
+         {BoardDriver::CompareWithGame(game), BoardDriver::CompareDrawnWithGame(game)})
         EXPECT_FALSE(fault.has_value()) << fault.value_or("");
-    }
 }
 
 /// The options, with an `Engine` made of the real one and `shared` put between the game and its engine at every launch.
@@ -971,10 +970,11 @@ private:
     TemporaryFolder folder_;
 };
 
-// A scene whose binding paints a tile or a star apart from the game, on the board or on the rack: the board tells the
-// first cell or slot that differs in the log as soon as the player's move has come to rest, before the computer's
-// turn, and the soak's comparison, which reads what is painted, finds it too. A board drawn again from the game is
-// painted by the same binding, and still differs.
+// A scene whose binding paints apart from the game what a player would notice, on the board or on the rack: another
+// letter, colour or mark, a letter that cannot be seen on its face, a tile beside its cell or shrunk in it, a star or
+// a vortex elsewhere, the rack's slots out of order. The board tells the first cell or slot that differs in the log as
+// soon as the player's move has come to rest, before the computer's turn, and the soak's comparison, which reads what
+// is painted, finds it too. A board drawn again from the game is painted by the same binding, and still differs.
 TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
 {
     struct Breakage {
@@ -983,7 +983,7 @@ TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
         const char* To;
         const char* Difference;
     };
-    static constexpr std::array<Breakage, 9> Breakages{{
+    static constexpr std::array<Breakage, 16> Breakages{{
         {"BoardLetter.qml", "player: root.player", "player: true",
          "cell (7, 3) draws R in the colour of the player over a star, its letter view holds R of the computer, "
          "and the game has R of the computer on a star"},
@@ -993,11 +993,11 @@ TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
          "of the player"},
         {"Tile.qml", "readonly property color accent: player ? Theme.player : Theme.computer",
          "readonly property color accent: Theme.player",
-         "cell (7, 3) draws R in the colour of the player over a star,"},
+         "cell (7, 3) draws R in the colour of the player with the mark of the computer over a star,"},
         {"Tile.qml", "text: root.letter", R"(text: root.letter === "A" ? "E" : root.letter)",
          "cell (6, 0) draws E in the colour of the player,"},
         {"HomeView.qml", "Math.abs(cell.row - 4) === 4", "Math.abs(cell.row - 5) === 4",
-         "cell (4, 0) draws no tile, its letter view holds no letter, and the game has nothing on a star"},
+         "cell (4, 0) draws no tile and no sign, its letter view holds no letter, and the game has nothing on a star"},
         // The rack's tiles, which are the computer's once the player has moved.
         {"BoardLetter.qml", "player: root.player", R"(player: root.look === "rack" || root.player)",
          "rack slot 0 draws E in the colour of the player as a rack letter, its letter view holds E of the computer"},
@@ -1008,6 +1008,35 @@ TEST(Board, ASceneThatPaintsApartFromTheGameIsToldAtRestAfterTheMove)
          "rack slot 0 draws E in the colour of the player as a rack letter,"},
         {"Tile.qml", "text: root.letter", R"(text: !root.played && root.letter === "N" ? "E" : root.letter)",
          "rack slot 4 draws E in the colour of the computer as a rack letter,"},
+        // Letters in their face's own colour: blank tiles.
+        {"Tile.qml", R"(color: root.played ? Theme.accentText : (root.player ? "#1554AD" : "#A53A19"))",
+         R"(color: root.played ? root.accent : (root.player ? "#DDEBFF" : "#FFE5DA"))",
+         "cell (6, 0) draws A, which cannot be seen on its face, in the colour of the player,"},
+        // The owners' marks swapped: a diamond for the player, a dot for the computer.
+        {"Tile.qml", "radius: root.player ? width / 2 : root.unit\n            rotation: root.player ? 0 : 45",
+         "radius: root.player ? root.unit : width / 2\n            rotation: root.player ? 45 : 0",
+         "cell (6, 0) draws A in the colour of the player with the mark of the computer,"},
+        // Played tiles painted a cell to the right of their letters, and tiles shrunk within their cells.
+        {"BoardLetter.qml", "id: tile\n            anchors.fill: parent",
+         R"(id: tile
+            x: root.look === "rack" ? 0 : width
+            width: parent.width
+            height: parent.height)",
+         "cell (6, 0) draws no tile, its letter view holds A of the player, painted over cell (7, 0),"},
+        {"BoardLetter.qml", "id: tile\n            anchors.fill: parent",
+         "id: tile\n            anchors.fill: parent\n            anchors.margins: 27",
+         "cell (6, 0) draws A in the colour of the player on a face of 25×23 at (15, 15) in its place of 54×54,"},
+        // The vortices a cell in from the corners, the board turned round, and the rack laid out in reverse.
+        {"HomeView.qml", "(cell.column === 0 || cell.column === 8) && (cell.row === 0 || cell.row === 8)",
+         "(cell.column === 1 || cell.column === 7) && (cell.row === 1 || cell.row === 7)",
+         "cell (0, 0) draws no tile and no sign, its letter view holds no letter, and the game has nothing on a "
+         "vortex"},
+        {"HomeView.qml", "cellIndex: index\n                        width: root.cellSize",
+         "cellIndex: 80 - index\n                        width: root.cellSize",
+         "the board paints cell (1, 0) left of cell (0, 0)"},
+        {"HomeView.qml", "objectName: \"Slot_\" + index\n                        cellIndex: index",
+         "objectName: \"Slot_\" + index\n                        cellIndex: 6 - index",
+         "the rack paints its slots in the order 6, 5, 4, 3, 2, 1, 0 from the left"},
     }};
     for (const auto& [scene, from, to, difference] : Breakages) {
         SCOPED_TRACE(Platform::Format("{0} with '{1}'", scene, to));

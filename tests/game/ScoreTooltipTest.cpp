@@ -24,6 +24,32 @@ QRectF PlaceOf(const QQuickItem& item)
     return item.mapRectToScene(item.boundingRect());
 }
 
+/// What a tile at rest paints of its cell, in parts of the cell: all that a letter resting on the rack paints.
+QRectF PaintedPartOfACell(const GameApplication& game)
+{
+    const auto& rack = game.Get<Runtime::Rack::RackLettersBuilder>("Rack");
+    for (int slot = 0; slot < Runtime::Rack::RackLettersBuilder::MaxLetters; ++slot)
+        if (const Runtime::Rack::LetterObject* letter = rack.GetLetter(slot);
+            letter && letter->IsOnRack() && !letter->IsMoving() && letter->Picture().isVisible()) {
+            QRectF painted;
+            for (const QQuickItem* part : letter->Picture().childItems())
+                if (part->isVisible() && part->opacity() > 0)
+                    painted |= PlaceOf(*part);
+            const QRectF cell = PlaceOf(*rack.GetContainer(slot));
+            return {(painted.x() - cell.x()) / cell.width(), (painted.y() - cell.y()) / cell.height(),
+                    painted.width() / cell.width(), painted.height() / cell.height()};
+        }
+    throw std::logic_error("no letter rests on the rack");
+}
+
+/// Where a tile resting in `cell` paints, in the coordinates of `space`.
+QRectF PaintedIn(const QQuickItem& cell, const QQuickItem* space, const QRectF& part)
+{
+    const QRectF place = cell.mapRectToItem(space, cell.boundingRect());
+    return {place.x() + part.x() * place.width(), place.y() + part.y() * place.height(), part.width() * place.width(),
+            part.height() * place.height()};
+}
+
 // The badge of a winning move holds its words, at their size, beside the last letter wherever it lies: towards the
 // right of the board up to the seventh column, towards the left beyond.
 TEST(ScoreTooltip, TheWinningMoveHoldsItsWordsWithinTheBoardInEveryLanguage)
@@ -79,6 +105,10 @@ TEST(ScoreTooltip, TheBadgesHideAsFewLettersAsTheBoardAllowsAndNoneBeingLaid)
         {"TOUR, SUR and ARE", "fr", {".", ".", ".", ".......SA", ".....TOur", ".......RE"}, 6, 1},
         // A and L laid after S in the top row but one make SAL, ANEGO and LA, over a full row: the badges go above.
         {"SAL, ANEGO and LA", "es", {"......A..", "....T.Sal", "PARTECINA", "....L..E.", "....A..G.", ".......O."}, 5},
+        // D laid under the N of NAKED ends REMIND: beside it, between the A above and the O below, there is room.
+        {"REMIND beside NAKED, between its A and a letter below",
+         "en",
+         {".", "...r", "...e", "...m", "...i", "...NAKED", "...d", "...SO"}},
         {"down the column before the last, to the bottom row, and across to it",
          "es",
          {".", ".", ".", ".", ".", ".......t.", ".......e.", ".......m.", "...LEONa."}},
@@ -95,7 +125,8 @@ TEST(ScoreTooltip, TheBadgesHideAsFewLettersAsTheBoardAllowsAndNoneBeingLaid)
         auto& tooltip = game->Get<Runtime::GridLetterInfosExposer>("ScoreTooltip");
         auto& board = game->Get<Runtime::Rack::BoardLettersBuilder>("Board");
         const QRectF frame = PlaceOf(game->Get("BoardFrame"));
-        // Each tile in the tooltip's coordinates and in the scene's.
+        const QRectF painted = PaintedPartOfACell(*game);
+        // Each tile's face in the tooltip's coordinates and in the scene's.
         std::vector<Runtime::BoardTile> tiles;
         std::vector<QRectF> places;
         QPoint last;
@@ -105,11 +136,9 @@ TEST(ScoreTooltip, TheBadgesHideAsFewLettersAsTheBoardAllowsAndNoneBeingLaid)
                 if (letter == '.')
                     continue;
                 const QQuickItem& cell = *board.GetCell(x, y);
-                const double inset = cell.width() * Runtime::GridLetterInfosExposer::TileInset;
-                const QMarginsF margins(inset, inset, inset, inset);
-                tiles.push_back({cell.mapRectToItem(tooltip.parentItem(), cell.boundingRect()) - margins,
+                tiles.push_back({PaintedIn(cell, tooltip.parentItem(), painted),
                                  std::islower(static_cast<unsigned char>(letter)) != 0});
-                places.push_back(PlaceOf(cell) - margins);
+                places.push_back(PaintedIn(cell, nullptr, painted));
                 if (tiles.back().IsLaid)
                     last = {x, y};
             }
@@ -175,6 +204,7 @@ TEST(ScoreTooltip, TheBadgesOfAMoveOnTheBoardHideNoneOfItsLetters)
         }
         const auto& tooltip = game.Get<Runtime::GridLetterInfosExposer>("ScoreTooltip");
         ASSERT_TRUE(tooltip.IsShown());
+        const QRectF painted = PaintedPartOfACell(game);
         EXPECT_EQ(tooltip.IsVictory(), points == 20);
         for (const char* name : {"ScoreTooltip/GainedBadge", "ScoreTooltip/TakenBadge"}) {
             const QQuickItem& badge = game.Get(name);
@@ -182,11 +212,9 @@ TEST(ScoreTooltip, TheBadgesOfAMoveOnTheBoardHideNoneOfItsLetters)
                 continue;
             for (int y = 0; y < 9; ++y)
                 for (int x = 0; x < 9; ++x)
-                    if (const Runtime::Rack::CellContainer* cell = board.GetCell(x, y); cell->Letter()) {
-                        const double inset = cell->width() * Runtime::GridLetterInfosExposer::TileInset;
-                        EXPECT_FALSE(PlaceOf(badge).intersects(PlaceOf(*cell) - QMarginsF(inset, inset, inset, inset)))
+                    if (const Runtime::Rack::CellContainer* cell = board.GetCell(x, y); cell->Letter())
+                        EXPECT_FALSE(PlaceOf(badge).intersects(PaintedIn(*cell, nullptr, painted)))
                             << name << " hides the letter at " << x << ", " << y;
-                    }
         }
     }
 }

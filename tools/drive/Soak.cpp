@@ -129,6 +129,15 @@ int RunSoak(const std::vector<std::string>& arguments)
     std::cout << Format("preferences saved {0} times\n", game.Files.RenamesTo("preferences.json") - savesBefore);
     std::cout << Format("main thread a frame, over {0} frames: median {1:F3} ms, p99 {2:F3} ms, max {3:F3} ms\n",
                         game.Frames(), game.Percentile(0.5), game.Percentile(0.99), game.Percentile(1.0));
+    // The median, which a busy machine moves less than the mean.
+    Testing::BoardDriver::DrawnComparisons drawn = driver.Drawn();
+    std::ranges::sort(drawn);
+    const auto micro = [](std::chrono::nanoseconds took) {
+        return std::chrono::duration<double, std::micro>(took).count();
+    };
+    std::cout << Format("drawn board compared {0} times: median {1:F1} µs, max {2:F1} µs\n", drawn.size(),
+                        drawn.empty() ? 0.0 : micro(drawn[drawn.size() / 2]),
+                        drawn.empty() ? 0.0 : micro(drawn.back()));
     return 0;
 }
 

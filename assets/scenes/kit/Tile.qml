@@ -27,7 +27,9 @@ Item {
         visible: root.outlined
     }
 
+    // The face's lower edge, which gives it depth.
     Panel {
+        objectName: "Edge"
         x: 5 * root.unit
         y: 15 * root.unit
         width: 100 * root.unit
@@ -36,7 +38,8 @@ Item {
         color: root.played ? (root.player ? "#1554AD" : "#A53A19") : (root.player ? "#9FC4F5" : "#F2B39C")
     }
 
-    // The face, the label and the mark are what the board's check reads as painted.
+    // The face, the label and the mark are what the board's check reads as painted; the badges keep clear of the face
+    // and its edge.
     Panel {
         objectName: "Face"
         x: 5 * root.unit

@@ -98,6 +98,11 @@ QPointF LetterObject::WorldPosition() const
     return QPointF(x() + width() / 2, y() + height() / 2);
 }
 
+bool LetterObject::IsMoving() const
+{
+    return IsTweening(this) || IsTweening(inner_);
+}
+
 void LetterObject::SetContainerBoard(CellContainer* cell)
 {
     container_ = cell;

@@ -105,6 +105,8 @@ public:
     LetterDragHandler& DragHandler() { return *dragHandler_; }
     /// The centre in the dragged-letters layer.
     QPointF WorldPosition() const;
+    /// Whether it or its inner picture is on its way: gliding, popping in, pulsing or fading.
+    bool IsMoving() const;
 
 Q_SIGNALS:
     void lookChanged();

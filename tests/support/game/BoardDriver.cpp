@@ -366,8 +366,13 @@ bool BoardDriver::IsAtRest(const GameApplication& game)
         return false;
     const auto* rack = Find<Rack::RackLettersBuilder>(game, "Rack");
     for (int slot = 0; rack && slot < Rack::RackLettersBuilder::MaxLetters; ++slot)
-        if (const Rack::LetterObject* letter = rack->GetLetter(slot); letter && Platform::IsTweening(letter))
+        if (const Rack::LetterObject* letter = rack->GetLetter(slot); letter && letter->IsMoving())
             return false;
+    // A letter of the board may still pulse after its move.
+    if (const auto* board = Find<Rack::BoardLettersBuilder>(game, "Board"))
+        for (const Rack::CellContainer* cell : board->Cells())
+            if (const Rack::LetterObject* letter = cell->Letter(); letter && letter->IsMoving())
+                return false;
     return true;
 }
 
@@ -402,7 +407,8 @@ std::optional<std::string> BoardDriver::CompareWithGame(const GameApplication& g
     return std::nullopt;
 }
 
-std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication& game)
+std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplication& game,
+                                                             std::chrono::nanoseconds* took)
 {
     const GameboardController* controller = GameboardController::Instance();
     const IGame* current = controller ? controller->CurrentGame() : nullptr;
@@ -413,14 +419,21 @@ std::optional<std::string> BoardDriver::CompareDrawnWithGame(const GameApplicati
     // Every tile of the scene, whether the board's pool still knows it or not.
     const std::vector<Rack::LetterObject*> found = Platform::FindAll<Rack::LetterObject>(&game.Root());
     const std::vector<const Rack::LetterObject*> tiles(found.begin(), found.end());
-    return DrawnBoard::DescribeApartFromGame(*current, *board, *rack, tiles, true);
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<std::string> difference = DrawnBoard::DescribeApartFromGame(*current, *board, *rack, tiles, true);
+    if (took)
+        *took += std::chrono::steady_clock::now() - start;
+    return difference;
 }
 
 void BoardDriver::Check()
 {
-    for (const auto& compare : {CompareWithGame, CompareDrawnWithGame})
-        if (const std::optional<std::string> fault = compare(game_))
-            throw std::logic_error(Format("After {0} steps with seed {1}: {2}", steps_, options_.Seed, *fault));
+    std::optional<std::string> fault = CompareWithGame(game_);
+    if (!fault) {
+        fault = CompareDrawnWithGame(game_, &drawn_.emplace_back());
+    }
+    if (fault)
+        throw std::logic_error(Format("After {0} steps with seed {1}: {2}", steps_, options_.Seed, *fault));
 }
 
 void BoardDriver::Settle()

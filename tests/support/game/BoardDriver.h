@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include <chrono>
 #include <functional>
 
 namespace Testing {
@@ -33,8 +34,9 @@ public:
 
     /// What the screen paints that differs from the current game, or nothing: the comparison that the board makes
     /// whenever it comes to rest after a move, over every tile of the scene. Meaningful while the board waits for the
-    /// player.
-    static std::optional<std::string> CompareDrawnWithGame(const GameApplication& game);
+    /// player. `took`, when given, gains the time of the comparison itself, without the search for the tiles.
+    static std::optional<std::string> CompareDrawnWithGame(const GameApplication& game,
+                                                           std::chrono::nanoseconds* took = nullptr);
 
     /// Whether the board waits for the player's move, with nothing moving or open.
     static bool IsAtRest(const GameApplication& game);
@@ -59,6 +61,10 @@ public:
         int Passes = 0;
     };
     const HelpCounts& Helps() const { return helps_; }
+
+    /// The main thread's time of each comparison of the drawn board with the game.
+    using DrawnComparisons = std::vector<std::chrono::nanoseconds>;
+    const DrawnComparisons& Drawn() const { return drawn_; }
 
 private:
     void PlayUntil(const std::function<bool()>& isDone);
@@ -106,6 +112,7 @@ private:
     Platform::Random random_;
     int steps_ = 0;
     HelpCounts helps_;
+    DrawnComparisons drawn_;
     Game::PopupEntityId lastPopup_ = Game::PopupEntityId::None;
     /// The double cups being watched: their advertisement, whether it has earned its reward, and the badge and the
     /// progress that they will give.
