@@ -193,6 +193,31 @@ TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
     EXPECT_THAT(Won(), SizeIs(1));
 }
 
+TEST_F(LeaderboardManagerTest, ATrophyThatTheDiskRefusedIsNeitherShownNorAcknowledgedAndComesOnceAtTheNextTry)
+{
+    Services.SetScore(JoinAGroup(), 50);
+    App.RunFor(590s);
+    // A full disk, from before the result comes.
+    App.Files.FailWhen(
+        [](Testing::FileOperation operation, const Path&) { return operation == Testing::FileOperation::Rename; });
+    ExpectStatus(Status::HasResult, 30s);
+    Manager().SetLastResultAcknowledge(true);
+    App.RunFor(200s); // into the next period, which would acknowledge the result as well
+    EXPECT_THAT(Won(), IsEmpty());
+    EXPECT_FALSE(Game::TrophyManager::Instance().HasNewTrophy()) << "no dot for a trophy that is not stored";
+    EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), IsEmpty());
+    EXPECT_THAT(App.Log.Errors(), Contains(HasSubstr("was not stored; its result stays pending")));
+
+    App.Relaunch(Exit::Killed);
+    App.Files.Heal();
+    LeaderboardManager::Instance().Initialize("leaderboard.defaultName");
+    ASSERT_TRUE(App.RunUntil([&] { return !Services.Requests("/Leaderboard/SetResultDisplayed").empty(); }, 120s));
+    EXPECT_THAT(Won(), SizeIs(1));
+    EXPECT_TRUE(Game::TrophyManager::Instance().HasNewTrophy());
+    App.Relaunch(Exit::Killed);
+    EXPECT_THAT(Won(), SizeIs(1)) << "on disk, once";
+}
+
 TEST_F(LeaderboardManagerTest, AnAcknowledgementCoversOnlyTheResultThatWasShown)
 {
     Services.SetScore(JoinAGroup(), 50);
