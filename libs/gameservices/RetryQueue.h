@@ -73,8 +73,8 @@ public:
     }
 
     /// One cycle: for each destination, awaits `send` with a record of the sum of the current user's scores. They stay
-    /// queued if it fails, unless it was refused or cancelled. The cycle does nothing before a login or while a score
-    /// is being sent, stops when `token` is cancelled, and never fails.
+    /// queued if it fails, unless it was refused. The cycle does nothing before a login or while a score is being
+    /// sent, stops when `token` is cancelled, and never fails.
     Platform::Task<> Resend(auto send, Platform::CancellationToken token)
     {
         if (IsSendingScore.IsSet())
