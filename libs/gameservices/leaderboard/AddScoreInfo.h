@@ -28,8 +28,8 @@ struct AddScoreInfo {
         field("s", "Score", self.Score);
     }
 
-    /// In place of a season, for a score queued before any season was known: it waits for those of the next list
-    /// that comes with a score.
+    /// In place of a season, for a score queued before any season was known: it waits for the seasons that the next
+    /// score is settled with.
     static constexpr int NextSeasons = 0;
 
     const std::string& GetCacheKey() const { return Id; }

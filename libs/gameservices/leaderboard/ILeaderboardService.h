@@ -49,7 +49,7 @@ public:
     /// call.
     virtual Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds,
                                                                 double score, CancellationToken token = {}) = 0;
-    /// Queues `score` for these seasons, or, with none, for those that the next list of seasons names; see
+    /// Queues `score` for these seasons, or, with none, for those that the next score is settled with; see
     /// `QueuedScore`. It then belongs to the caller, to `AddScoreAsync` with the seasons that came or to `DropScore`.
     virtual QueuedScore QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score) = 0;
     /// Settles the queued score with the seasons that came, in one save: it then counts in each of them once and in no
