@@ -148,7 +148,7 @@ Task<ResultPeriodData> LeaderboardManager::GainRewardsLeft(std::string userId, G
                   row->Reward, result.ToString());
         const std::int64_t periodId = r.PeriodId;
         const std::string reward = row->Reward;
-        // A result is marked as shown only once its trophy is safe: one failed request would have lost it.
+        // A result is marked as shown only once its trophy is on disk: a failed request or save would have lost it.
         if (!co_await GainTrophy(token, periodId, seasonId, reward) || keepsUnacknowledged)
             continue;
         Log::Info("Leaderboard - Acknowledge result for season {0}", seasonId);
@@ -189,7 +189,11 @@ Task<bool> LeaderboardManager::GainTrophy(CancellationToken token, std::int64_t 
     }
     Log::Info("Leaderboard - Gain trophy for season {0} and period {1} {2} - {3}", seasonId, id,
               Tamrin::Common::Json::ToText(period->StartDate), reward);
-    TrophyManager::Instance().Gain(*period, reward);
+    if (!TrophyManager::Instance().Gain(*period, reward)) {
+        Log::Error("Leaderboard - The trophy for season {0} and period {1} was not stored; its result stays pending",
+                   seasonId, id);
+        co_return false;
+    }
     co_return true;
 }
 

@@ -22,29 +22,42 @@ bool TrophiesData::Owned(std::int64_t periodId) const
                        [periodId](const TrophyModel& trophy) { return trophy.PeriodId == periodId; });
 }
 
-void TrophiesData::Gain(const TrophyModel& model)
+bool TrophiesData::Gain(const TrophyModel& model)
 {
     if (Owned(model.PeriodId))
-        return;
+        return true;
     const auto later =
         std::ranges::find_if(trophies_, [&](const TrophyModel& trophy) { return trophy.Date < model.Date; });
-    trophies_.insert(later, model);
-    Save();
+    const auto gained = trophies_.insert(later, model);
+    if (Save())
+        return true;
+    trophies_.erase(gained);
+    Log::Guard([this] { Store(); });
+    return false;
 }
 
-void TrophiesData::Save() const
+bool TrophiesData::Save() const
 {
-    Log::Guard([this] {
-        if (trophies_.empty()) {
-            Prefs().DeleteKey(Key);
-        } else {
-            BinaryWriter writer;
-            writer.Write<std::int32_t>(static_cast<std::int32_t>(trophies_.size()));
-            for (const TrophyModel& trophy : trophies_)
-                trophy.Serialize(writer);
-            Prefs().SetString(Key, ToBase64(writer.Written()));
-        }
-    });
+    try {
+        Store();
+        return Prefs().Save();
+    } catch (...) {
+        Log::Unobserved(std::current_exception());
+        return false;
+    }
+}
+
+void TrophiesData::Store() const
+{
+    if (trophies_.empty()) {
+        Prefs().DeleteKey(Key);
+        return;
+    }
+    BinaryWriter writer;
+    writer.Write<std::int32_t>(static_cast<std::int32_t>(trophies_.size()));
+    for (const TrophyModel& trophy : trophies_)
+        trophy.Serialize(writer);
+    Prefs().SetString(Key, ToBase64(writer.Written()));
 }
 
 void TrophiesData::Load()

@@ -30,10 +30,10 @@ void TrophyManager::Refresh()
     UpdateFlags();
 }
 
-void TrophyManager::Gain(const Period& period, std::string_view reward)
+bool TrophyManager::Gain(const Period& period, std::string_view reward)
 {
     if (reward.empty())
-        return;
+        return true;
     std::uint8_t level = 0;
     if (reward == "1") {
         level = TrophyModel::Gold;
@@ -43,10 +43,11 @@ void TrophyManager::Gain(const Period& period, std::string_view reward)
         level = TrophyModel::Bronze;
     } else {
         Log::Error("Unknown reward: {0}", reward);
-        return;
+        return true;
     }
-    data_.Gain({std::chrono::time_point_cast<Ticks>(period.StartDate), period.Id, level});
+    const bool stored = data_.Gain({std::chrono::time_point_cast<Ticks>(period.StartDate), period.Id, level});
     UpdateFlags();
+    return stored;
 }
 
 TrophyModel TrophyManager::GetUnseenTrophy() const

@@ -27,7 +27,8 @@ public:
     void Refresh();
 
     /// The trophy that a finished period's reward gives: "1" gold, "2" silver, "3" bronze; an empty one gives none.
-    void Gain(const Period& period, std::string_view reward);
+    /// False when the trophy could not be saved, and is not the player's.
+    bool Gain(const Period& period, std::string_view reward);
 
     bool Owned(std::int64_t periodId) const { return data_.Owned(periodId); }
 

@@ -12,7 +12,11 @@
 namespace Tamrin::GameServices {
 
 /// The scores that could not be sent, of players or of teams. A `TRecord` has a `UserId`, a `Score` and a
-/// `Destination()`.
+/// `Destination()`; one that also has an `IsSeated()` that is false waits for its destination, and is not sent.
+///
+/// A record leaves the queue only when its send was answered, or when a retry of it was refused. A send that failed,
+/// was cancelled or was cut off by the end of the game may have arrived or not: it stays, and is sent again, since a
+/// point counted twice is less harm than one lost.
 template <typename TRecord>
 class RetryQueue {
 public:
@@ -34,6 +38,12 @@ public:
     [[nodiscard]] SendingHold AddSending(const std::vector<TRecord>& records)
     {
         Add(records);
+        return Hold(records);
+    }
+
+    /// Keeps cycles off queued records while the caller keeps the hold.
+    [[nodiscard]] SendingHold Hold(std::span<const TRecord> records)
+    {
         auto keys = std::make_shared<std::set<std::string>>();
         for (const TRecord& record : records)
             keys->insert(record.GetCacheKey());
@@ -42,16 +52,29 @@ public:
         return keys;
     }
 
-    void Drop(std::span<const TRecord> records)
+    void Drop(std::span<const TRecord> records) { Replace(records, {}); }
+
+    /// Takes out some records and puts in others, in one save, so that no end of the game finds half of it done.
+    void Replace(std::span<const TRecord> removed, std::span<const TRecord> added)
     {
-        for (const TRecord& record : records)
+        for (const TRecord& record : removed)
             cache_.Remove(record.GetCacheKey());
+        for (const TRecord& record : added)
+            cache_.Set(record);
         cache_.Save();
     }
 
+    /// The queued records that no hold keeps, in the queue's order.
+    std::vector<TRecord> Unheld() const
+    {
+        std::vector<TRecord> records = cache_.GetRawItemsDeepCopy();
+        std::erase_if(records, [this](const TRecord& record) { return IsBeingSent(record.GetCacheKey()); });
+        return records;
+    }
+
     /// One cycle: for each destination, awaits `send` with a record of the sum of the current user's scores. They stay
-    /// queued if it fails, unless it was refused or cancelled. The cycle does nothing before a login or while a score
-    /// is being sent, stops when `token` is cancelled, and never fails.
+    /// queued if it fails, unless it was refused. The cycle does nothing before a login or while a score is being
+    /// sent, stops when `token` is cancelled, and never fails.
     Platform::Task<> Resend(auto send, Platform::CancellationToken token)
     {
         if (IsSendingScore.IsSet())
@@ -63,9 +86,10 @@ public:
                 break;
             try {
                 co_await send(group.Sum);
+            } catch (const Common::Net::Http::ResponseErrorExceptionBase&) {
+                // Refused: it would be refused again.
             } catch (...) {
-                if (!IsFinal(std::current_exception()))
-                    continue;
+                continue;
             }
             // At once: if the game ended during a later send, this group would arrive a second time.
             for (const std::string& key : group.Keys)
@@ -83,10 +107,12 @@ private:
         std::vector<std::string> Keys;
     };
 
-    static bool IsFinal(const std::exception_ptr& error)
+    static bool IsSeated(const TRecord& record)
     {
-        return Platform::Is<Platform::OperationCanceledException>(error) ||
-               Platform::Is<Common::Net::Http::ResponseErrorExceptionBase>(error);
+        if constexpr (requires { record.IsSeated(); })
+            return record.IsSeated();
+        else
+            return true;
     }
 
     bool IsBeingSent(const std::string& key) const
@@ -103,7 +129,8 @@ private:
         const auto userId = Common::Attempt([this] { return authenticationService_.GetUserId(); });
         std::vector<Group> groups;
         for (const TRecord& record : cache_.GetRawItemsDeepCopy()) {
-            if (userId.IsErr() || record.UserId != userId.Value() || IsBeingSent(record.GetCacheKey()))
+            if (userId.IsErr() || record.UserId != userId.Value() || !IsSeated(record) ||
+                IsBeingSent(record.GetCacheKey()))
                 continue;
             const auto group = std::ranges::find(groups, record.Destination(),
                                                  [](const Group& other) { return other.Sum.Destination(); });

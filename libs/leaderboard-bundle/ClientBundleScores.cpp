@@ -9,19 +9,27 @@ SafeTask<GenericError, AddScoreResponse> ClientBundleService::SafeIncreaseScoreA
                                                                                      CancellationToken token)
 try {
     co_await AdmitAsync(LeaderboardType::Individual, token);
-    const auto lookup = co_await GetSeasonsOrQueueScore(scoreIncreaseAmount, token);
-    if (lookup.IsErr())
+    // Queued before the seasons are asked for: a game that ends meanwhile sends it at its next launch, to the seasons
+    // known until then, and so does any failure on the way.
+    auto queued = clients_.Leaderboard.QueueScore(GameId(), currentSeasons_.LastKnownIds(LeaderboardType::Individual),
+                                                  scoreIncreaseAmount);
+    const auto lookup = co_await currentSeasons_.GetAsync(GameId(), LeaderboardType::Individual, token);
+    if (lookup.IsErr()) {
+        clients_.Leaderboard.DropScore(queued);
         throw std::runtime_error(Format("Could not get all seasons, {0}", lookup.Error()));
+    }
 
     const auto& seasons = lookup.Value().CurrentSeasons;
-    if (!seasons.front().CurrentPeriod)
+    if (!seasons.front().CurrentPeriod) {
+        clients_.Leaderboard.DropScore(queued);
         throw std::runtime_error("The current individual season has no current period");
+    }
 
     std::vector<int> seasonIds;
     seasonIds.reserve(seasons.size());
     for (const GetCurrentSeasonInfoResult& entry : seasons)
         seasonIds.push_back(entry.Season.Id);
-    const auto responses = co_await clients_.Leaderboard.AddScoreAsync(GameId(), seasonIds, scoreIncreaseAmount, token);
+    const auto responses = co_await clients_.Leaderboard.AddScoreAsync(std::move(queued), seasonIds, token);
 
     const auto answer = responses.find(seasonIds.front());
     if (answer == responses.end() ||
@@ -30,16 +38,6 @@ try {
     co_return Succeed(answer->second);
 } catch (...) {
     co_return FailWithCaught<GenericError>();
-}
-
-Task<CurrentSeasons::Lookup> ClientBundleService::GetSeasonsOrQueueScore(double score, CancellationToken token)
-try {
-    co_return co_await currentSeasons_.GetAsync(GameId(), LeaderboardType::Individual, token);
-} catch (...) {
-    // Whatever kept the list from coming, the score has certainly not been sent.
-    if (const auto& seasonIds = currentSeasons_.LastKnownIds(LeaderboardType::Individual); !seasonIds.empty())
-        clients_.Leaderboard.QueueScore(GameId(), seasonIds, score);
-    throw;
 }
 
 SafeTask<GenericError, GetUserStatusResponse> ClientBundleService::SafeGetUserStatusAsync(std::optional<int> seasonId,

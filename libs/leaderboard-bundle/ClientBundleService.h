@@ -57,7 +57,6 @@ private:
                                                                    CancellationToken token);
     SafeTask<SetUserInfoError> ConcludeProfileChange(User::ProfileUpdateStatus status, int reportedFlags,
                                                      CancellationToken token);
-    Task<CurrentSeasons::Lookup> GetSeasonsOrQueueScore(double score, CancellationToken token);
 
     const std::string& GameId() const { return authenticator_.GameId(); }
 

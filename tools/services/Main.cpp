@@ -15,7 +15,8 @@ It prints its address, and on a second line the settings that point the game at 
   --period SECONDS  the length of a period; a break of a tenth of that follows each (default 600)
   --rivals N        the simulated players in each group (default 29)
   --stall PATH      leaves the calls whose path begins with PATH unanswered until the stand-in receives SIGUSR1,
-                    and then answers them with HTTP 504; the later calls are answered as usual
+                    and then answers them with HTTP 504; the later calls are answered as usual, until SIGUSR2
+                    stalls them again
 )";
 
 int Serve(const std::vector<std::string>& arguments)
@@ -36,18 +37,27 @@ int Serve(const std::vector<std::string>& arguments)
     sigaddset(&signals, SIGINT);
     sigaddset(&signals, SIGTERM);
     sigaddset(&signals, SIGUSR1);
+    sigaddset(&signals, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 
     const Platform::SystemClock clock;
     StandIn::Services services(clock, options);
-    if (const auto stalled = line.Find("--stall"))
-        services.Break(*stalled, StandIn::Fault::Stall);
+    const auto stalled = line.Find("--stall");
+    const auto stall = [&] {
+        if (stalled)
+            services.Break(*stalled, StandIn::Fault::Stall);
+    };
+    stall();
     const StandIn::HttpServer server(services, port);
     std::cout << server.Address() << '\n' << server.SettingsJson() << '\n' << std::flush;
 
     int received = 0;
-    while (sigwait(&signals, &received) == 0 && received == SIGUSR1)
-        services.Heal();
+    while (sigwait(&signals, &received) == 0 && (received == SIGUSR1 || received == SIGUSR2)) {
+        if (received == SIGUSR1)
+            services.Heal();
+        else
+            stall();
+    }
     return 0;
 }
 

@@ -28,9 +28,14 @@ struct AddScoreInfo {
         field("s", "Score", self.Score);
     }
 
+    /// In place of a season, for a score queued before any season was known: it waits for the seasons that the next
+    /// score is settled with.
+    static constexpr int NextSeasons = 0;
+
     const std::string& GetCacheKey() const { return Id; }
     /// Scores with the same destination are sent as one.
     auto Destination() const { return std::tie(GameId, SeasonId); }
+    bool IsSeated() const { return SeasonId != NextSeasons; }
 };
 
 } // namespace Tamrin::GameServices::Leaderboard::inline Cache

@@ -3,7 +3,9 @@
 #include "libs/gameservices/leaderboard/LeaderboardRequests.h"
 #include "platform/core/Guid.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 
 namespace Tamrin::GameServices::Leaderboard::inline Services {
@@ -24,6 +26,15 @@ void CheckScore(double score)
 {
     if (score < 0 || !std::isfinite(score))
         throw ArgumentOutOfRangeException(Format("score ({0})", score));
+}
+
+/// Each season once.
+void CheckSeasons(std::vector<int>& seasonIds)
+{
+    if (seasonIds.empty())
+        throw ArgumentOutOfRangeException("seasonIds");
+    std::set<int> seen;
+    std::erase_if(seasonIds, [&seen](int id) { return !seen.insert(id).second; });
 }
 
 } // namespace
@@ -97,35 +108,75 @@ Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(std::str
                                                                         double score, CancellationToken token)
 {
     CheckScore(score);
-    if (seasonIds.empty())
-        throw ArgumentOutOfRangeException("seasonIds");
-    std::set<int> seen;
-    std::erase_if(seasonIds, [&seen](int id) { return !seen.insert(id).second; });
-    const std::string userId = authenticationService_.GetUserId();
-    const std::vector<AddScoreInfo> records = Records(gameId, seasonIds, userId, score);
-    const auto held = queue_.AddSending(records);
-    InProgressFlag::Hold sending;
-    try {
-        sending = co_await queue_.IsSendingScore.SetWhenClear(token);
-    } catch (...) {
-        queue_.Drop(records);
-        throw;
-    }
+    CheckSeasons(seasonIds);
+    std::vector<AddScoreInfo> records = Records(gameId, seasonIds, authenticationService_.GetUserId(), score);
+    auto held = queue_.AddSending(records);
+    co_return co_await Send(std::move(gameId), std::move(records), score, std::move(held), std::move(token));
+}
 
-    // A season stays queued until its answer: a send that fails, is cancelled or is cut off by the end of the game
-    // may not have arrived.
+QueuedScore LeaderboardService::QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score)
+{
+    CheckScore(score);
+    static constexpr int NextSeasons[] = {AddScoreInfo::NextSeasons};
+    QueuedScore queued{.GameId = gameId, .UserId = authenticationService_.GetUserId(), .Score = score};
+    queued.Records =
+        Records(gameId, seasonIds.empty() ? std::span<const int>(NextSeasons) : seasonIds, queued.UserId, score);
+    queued.Hold = queue_.AddSending(queued.Records);
+    return queued;
+}
+
+Task<std::map<int, AddScoreResponse>> LeaderboardService::AddScoreAsync(QueuedScore queued, std::vector<int> seasonIds,
+                                                                        CancellationToken token)
+{
+    CheckSeasons(seasonIds);
+    // The records of seasons that are still running are kept, the others make way for those of the seasons that came.
+    std::vector<AddScoreInfo> records;
+    std::vector<AddScoreInfo> added;
+    for (const int seasonId : seasonIds) {
+        const auto kept = std::ranges::find(queued.Records, seasonId, &AddScoreInfo::SeasonId);
+        if (kept != queued.Records.end()) {
+            records.push_back(*kept);
+        } else {
+            records.push_back(Records(queued.GameId, std::span(&seasonId, 1), queued.UserId, queued.Score).front());
+            added.push_back(records.back());
+        }
+    }
+    std::vector<AddScoreInfo> removed = queued.Records;
+    std::erase_if(removed, [&records](const AddScoreInfo& record) {
+        return std::ranges::find(records, record.Id, &AddScoreInfo::Id) != records.end();
+    });
+    // Scores of earlier launches that no season was known for count in these too, and go to the retries.
+    for (const AddScoreInfo& waiting : queue_.Unheld()) {
+        if (waiting.IsSeated() || waiting.GameId != queued.GameId || waiting.UserId != queued.UserId)
+            continue;
+        removed.push_back(waiting);
+        std::ranges::copy(Records(waiting.GameId, seasonIds, waiting.UserId, waiting.Score), std::back_inserter(added));
+    }
+    queue_.Replace(removed, added);
+    auto held = queue_.Hold(records);
+    queued.Hold.reset();
+    co_return co_await Send(std::move(queued.GameId), std::move(records), queued.Score, std::move(held),
+                            std::move(token));
+}
+
+void LeaderboardService::DropScore(const QueuedScore& queued)
+{
+    queue_.Drop(queued.Records);
+}
+
+Task<std::map<int, AddScoreResponse>>
+LeaderboardService::Send(std::string gameId, std::vector<AddScoreInfo> records, double score,
+                         [[maybe_unused]] RetryQueue<AddScoreInfo>::SendingHold held, CancellationToken token)
+{
+    // `held` keeps the cycles off the records meanwhile. Whatever ends the call, a season stays queued until its
+    // answer comes (see `RetryQueue`).
+    const auto sending = co_await queue_.IsSendingScore.SetWhenClear(token);
     std::map<int, AddScoreResponse> responses;
     for (const AddScoreInfo& record : records) {
         responses.emplace(record.SeasonId, co_await AddScore(gameId, record.SeasonId, score, token));
         queue_.Drop(std::span(&record, 1));
     }
     co_return responses;
-}
-
-void LeaderboardService::QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score)
-{
-    CheckScore(score);
-    queue_.Add(Records(gameId, seasonIds, authenticationService_.GetUserId(), score));
 }
 
 Task<GetCurrentGroupResponse> LeaderboardService::GetCurrentGroupAsync(std::string gameId, int seasonId,

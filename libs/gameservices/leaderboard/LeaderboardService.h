@@ -29,7 +29,10 @@ public:
                                                                      CancellationToken token = {}) override;
     Task<std::map<int, AddScoreResponse>> AddScoreAsync(std::string gameId, std::vector<int> seasonIds, double score,
                                                         CancellationToken token = {}) override;
-    void QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score) override;
+    QueuedScore QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score) override;
+    Task<std::map<int, AddScoreResponse>> AddScoreAsync(QueuedScore queued, std::vector<int> seasonIds,
+                                                        CancellationToken token = {}) override;
+    void DropScore(const QueuedScore& queued) override;
     Task<GetCurrentGroupResponse> GetCurrentGroupAsync(std::string gameId, int seasonId,
                                                        CancellationToken token = {}) override;
     Task<GetUserStatusResponse> GetUserStatusAsync(std::string gameId, std::optional<int> seasonId,
@@ -47,6 +50,9 @@ private:
     template <typename TResult, typename TRequest>
     Task<TResult> PostAsUser(std::string_view path, TRequest request, CancellationToken token);
     Task<AddScoreResponse> AddScore(std::string gameId, int seasonId, double score, CancellationToken token);
+    /// Sends queued records in turn, and takes each out once it is answered.
+    Task<std::map<int, AddScoreResponse>> Send(std::string gameId, std::vector<AddScoreInfo> records, double score,
+                                               RetryQueue<AddScoreInfo>::SendingHold held, CancellationToken token);
     /// One record to queue for each season, in their order.
     static std::vector<AddScoreInfo> Records(const std::string& gameId, std::span<const int> seasonIds,
                                              const std::string& userId, double score);

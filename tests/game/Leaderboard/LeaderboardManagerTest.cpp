@@ -176,6 +176,36 @@ TEST_F(LeaderboardManagerTest, AWinStillUnansweredWhenTheGameQuitsOrIsKilledScor
     }
 }
 
+TEST_F(LeaderboardManagerTest, AWinWhileTheSeasonsAreFetchedWhenTheGameQuitsOrIsKilledScoresOnceAtTheNextLaunch)
+{
+    // Periods that outlast the ten minutes for which the seasons are kept.
+    StandIn::Services services{App.Clock, {.Period = 7200s, .Rivals = 4}};
+    const StandIn::HttpServer server{services};
+    App.Settings.Overlay(server.SettingsJson());
+    const std::string me = JoinAGroup();
+
+    for (const Exit exit : {Exit::Orderly, Exit::Killed}) {
+        SCOPED_TRACE(exit == Exit::Orderly ? "quit" : "killed");
+        App.RunFor(660s);
+        const double before = services.TotalScore(me);
+        const std::size_t fetched = services.Requests("/Config/GetActiveSeasons").size();
+        services.Break("/Config/GetActiveSeasons", Fault::Stall);
+        App.Web.WaitsForNetwork = false;
+        PlayMatch(true);
+        ASSERT_TRUE(App.RunUntil([&] { return services.Requests("/Config/GetActiveSeasons").size() > fetched; }, 10s));
+        App.RunFor(1.5s);
+        App.Relaunch(exit);
+
+        services.Heal();
+        App.Web.WaitsForNetwork = true;
+        LeaderboardManager::Instance().Initialize("leaderboard.defaultName");
+        ExpectStatus(Status::InGroup);
+        EXPECT_TRUE(App.RunUntil([&] { return services.TotalScore(me) > before; }, 120s)) << "the point is lost";
+        App.RunFor(120s);
+        EXPECT_EQ(services.TotalScore(me), before + 1) << "each point once";
+    }
+}
+
 TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
 {
     Services.SetScore(JoinAGroup(), 50);
@@ -191,6 +221,31 @@ TEST_F(LeaderboardManagerTest, AResultIsAcknowledgedOnlyOnceItsTrophyIsStored)
     Services.Heal();
     ASSERT_TRUE(App.RunUntil([&] { return !Services.Requests("/Leaderboard/SetResultDisplayed").empty(); }, 700s));
     EXPECT_THAT(Won(), SizeIs(1));
+}
+
+TEST_F(LeaderboardManagerTest, ATrophyThatTheDiskRefusedIsNeitherShownNorAcknowledgedAndComesOnceAtTheNextTry)
+{
+    Services.SetScore(JoinAGroup(), 50);
+    App.RunFor(590s);
+    // A full disk, from before the result comes.
+    App.Files.FailWhen(
+        [](Testing::FileOperation operation, const Path&) { return operation == Testing::FileOperation::Rename; });
+    ExpectStatus(Status::HasResult, 30s);
+    Manager().SetLastResultAcknowledge(true);
+    App.RunFor(200s); // into the next period, which would acknowledge the result as well
+    EXPECT_THAT(Won(), IsEmpty());
+    EXPECT_FALSE(Game::TrophyManager::Instance().HasNewTrophy()) << "no dot for a trophy that is not stored";
+    EXPECT_THAT(Services.Requests("/Leaderboard/SetResultDisplayed"), IsEmpty());
+    EXPECT_THAT(App.Log.Errors(), Contains(HasSubstr("was not stored; its result stays pending")));
+
+    App.Relaunch(Exit::Killed);
+    App.Files.Heal();
+    LeaderboardManager::Instance().Initialize("leaderboard.defaultName");
+    ASSERT_TRUE(App.RunUntil([&] { return !Services.Requests("/Leaderboard/SetResultDisplayed").empty(); }, 120s));
+    EXPECT_THAT(Won(), SizeIs(1));
+    EXPECT_TRUE(Game::TrophyManager::Instance().HasNewTrophy());
+    App.Relaunch(Exit::Killed);
+    EXPECT_THAT(Won(), SizeIs(1)) << "on disk, once";
 }
 
 TEST_F(LeaderboardManagerTest, AnAcknowledgementCoversOnlyTheResultThatWasShown)

@@ -64,7 +64,7 @@ TEST_F(ScoreQueue, SeasonsWithoutAnAnswerWhenTheGameEndsAreSentAtTheNextLaunch)
     }
 }
 
-TEST_F(ScoreQueue, ACancelledSendMayNotHaveArrivedAndAWaitingOneWasNeverMade)
+TEST_F(ScoreQueue, ACancelledSendMayNotHaveArrivedAndAWaitingOneWouldLoseItsScore)
 {
     LogIn();
     Script = {Ok(), Stall};
@@ -74,7 +74,54 @@ TEST_F(ScoreQueue, ACancelledSendMayNotHaveArrivedAndAWaitingOneWasNeverMade)
     App.RunFor(1s);
     source.Cancel();
     App.RunFor(1s);
-    EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(2, 1), Sent(3, 1)));
+    EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(2, 1), Sent(3, 1), Sent(4, 1)));
+}
+
+TEST_F(ScoreQueue, AScoreQueuedBeforeItsSeasonsCameCountsOnceInEachOfThem)
+{
+    struct Case {
+        const char* Name;
+        std::vector<int> Known;
+        std::vector<int> Came;
+    };
+    const std::vector<Case> cases{
+        {"the same seasons", {1, 2}, {1, 2}},
+        {"seasons that changed", {1, 2}, {2, 3}},
+        {"no season known yet", {}, {1}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        LogIn();
+        auto queued = Clients().Leaderboard.QueueScore("g", test.Known, 1);
+        auto& service = dynamic_cast<LeaderboardService&>(Clients().Leaderboard);
+        App.Await(service.RetryFailedAddScores());
+        EXPECT_THAT(TakeBodies(), IsEmpty()) << "a cycle while the seasons are asked for leaves the score alone";
+
+        Script = {Stall};
+        const auto sending = Clients().Leaderboard.AddScoreAsync(std::move(queued), test.Came);
+        App.RunFor(1s);
+        TakeBodies();
+        std::vector<std::string> expected;
+        for (const int seasonId : test.Came)
+            expected.push_back(Sent(seasonId, 1));
+        EXPECT_THAT(SentAfterRelaunch(), UnorderedElementsAreArray(expected));
+        EXPECT_THAT(SentAfterRelaunch(), IsEmpty());
+    }
+}
+
+TEST_F(ScoreQueue, AScoreQueuedBeforeAnySeasonWasKnownWaitsForTheSeasonsOfTheNextScore)
+{
+    LogIn();
+    for (const Exit exit : {Exit::Orderly, Exit::Killed}) {
+        // The seasons never came: it is left to the retries, which have nowhere to send it.
+        Clients().Leaderboard.QueueScore("g", {}, 1);
+        EXPECT_THAT(SentAfterRelaunch("me", exit), IsEmpty());
+    }
+    Script.assign(2, Ok());
+    auto& leaderboard = Clients().Leaderboard;
+    App.Await(leaderboard.AddScoreAsync(leaderboard.QueueScore("g", {}, 3), {4, 5}));
+    EXPECT_THAT(TakeBodies(), ElementsAre(Sent(4, 3), Sent(5, 3)));
+    EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(4, 2), Sent(5, 2))) << "each waiting point, in each season";
 }
 
 TEST_F(ScoreQueue, ACycleDropsWhatIsRefusedAndKeepsWhatFailed)
@@ -108,7 +155,7 @@ TEST_F(ScoreQueue, ACancelledCycleStopsAndHoldsBackOtherSendsUntilThen)
     source.Cancel();
     App.Await(std::move(sending));
     EXPECT_THAT(TakeBodies(), ElementsAre(Sent(9, 0)));
-    EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(2, 1)));
+    EXPECT_THAT(SentAfterRelaunch(), ElementsAre(Sent(1, 1), Sent(2, 1))) << "the cancelled send may not have arrived";
 }
 
 TEST_F(ScoreQueue, ASendThatWaitsForACycleIsQueuedFromTheStart)

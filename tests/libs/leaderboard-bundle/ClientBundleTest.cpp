@@ -116,10 +116,19 @@ struct Forgetful final : ILeaderboardService {
             answers.erase(id);
         co_return answers;
     }
-    void QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score) override
+    Task<std::map<int, AddScoreResponse>> AddScoreAsync(QueuedScore queued, std::vector<int> seasonIds,
+                                                        CancellationToken token) override
     {
-        Real.QueueScore(gameId, seasonIds, score);
+        auto answers = co_await Real.AddScoreAsync(std::move(queued), std::move(seasonIds), std::move(token));
+        for (const int id : Unanswered)
+            answers.erase(id);
+        co_return answers;
     }
+    QueuedScore QueueScore(const std::string& gameId, std::span<const int> seasonIds, double score) override
+    {
+        return Real.QueueScore(gameId, seasonIds, score);
+    }
+    void DropScore(const QueuedScore& queued) override { Real.DropScore(queued); }
     Task<GetCurrentGroupResponse> GetCurrentGroupAsync(std::string gameId, int seasonId,
                                                        CancellationToken token) override
     {
