@@ -78,8 +78,6 @@ private:
     void Set(std::string_view key, Value value);
     void Changed();
     void SaveAtFrameEnd();
-    /// A read that fails is tried again this many times in all before the file counts as unreadable.
-    static constexpr int ReadAttempts = 3;
     /// Far above what the game stores, a few counters and save strings of under 1 KB, and what bounds the cost of a
     /// larger file there: parsing a flat object takes some 25 times its length.
     static constexpr std::size_t LargestText = std::size_t{1} << 20;
@@ -95,7 +93,6 @@ private:
     };
 
     void Load();
-    Bytes ReadRetrying(const Path& path);
     /// Changes nothing on the disk.
     Reading Read(const Path& path);
     static Values Parse(const Bytes& bytes);
