@@ -28,48 +28,47 @@ std::string Stocks()
                   UserDataHelper::GetRewindCount());
 }
 
-const std::vector<Case> Cases{
-    {"the bulb", "SuggestButton/Button",
-     [](GameApplication&, BoardDriver&) -> std::function<std::string()> {
-         return [] { return Stocks() + (UserDataHelper::GetSuggestedWord().empty() ? "" : ", a word kept"); };
-     }},
-    {"the gauge", "GaugeButton/Button",
-     [](GameApplication&, BoardDriver&) -> std::function<std::string()> {
-         return [] { return Stocks() + (UserDataHelper::WordGaugeActivated() ? ", the gauge on" : ""); };
-     }},
-    {"the rewind", "RewindButton/Button",
-     [](GameApplication&, BoardDriver& driver) -> std::function<std::string()> {
-         for (int turn = 0; turn < 40 && !UserDataHelper::HasRewindGameState(); ++turn) {
-             driver.PlayTurn();
-             driver.PlayMatches(0);
-         }
-         EXPECT_TRUE(UserDataHelper::HasRewindGameState());
-         const std::string older = UserDataHelper::GetRewindGameState().first;
-         return [older] {
-             return Stocks() + (UserDataHelper::GetGameState() == older ? ", rewound"
-                                : UserDataHelper::HasRewindGameState()  ? ", before it"
-                                                                        : ", neither");
-         };
-     }},
-    {"a reset of the statistics", "AskDeleteStats/ConfirmButton",
-     [](GameApplication& game, BoardDriver&) -> std::function<std::string()> {
-         game.OpenPopup(PopupEntityId::Profile);
-         game.Click("Profile/ResetButton");
-         game.WaitForPopup(PopupEntityId::AskDeleteStats);
-         return [] {
-             using namespace UserStatisticsHelper;
-             return Format("wins {0} {1} {2}, losses {3} {4} {5}", GetEasyWin(), GetMediumWin(), GetHardWin(),
-                           GetEasyLoss(), GetMediumLoss(), GetHardLoss());
-         };
-     }},
-};
-
 // A tap's release comes between frames, as the window delivers it, and the disk stops right after the first save of
 // the preferences that the release makes, as a kill at that moment would leave it. What the relaunch finds is the
 // state before the tap or the one after it, never a stock spent for nothing or a reset of some of the counts.
 TEST(TapSaves, WhatOneTapChangesIsFoundAfterAKillWholeOrNotAtAll)
 {
-    for (const auto& [name, button, reach] : Cases) {
+    const std::vector<Case> cases{
+        {"the bulb", "SuggestButton/Button",
+         [](GameApplication&, BoardDriver&) -> std::function<std::string()> {
+             return [] { return Stocks() + (UserDataHelper::GetSuggestedWord().empty() ? "" : ", a word kept"); };
+         }},
+        {"the gauge", "GaugeButton/Button",
+         [](GameApplication&, BoardDriver&) -> std::function<std::string()> {
+             return [] { return Stocks() + (UserDataHelper::WordGaugeActivated() ? ", the gauge on" : ""); };
+         }},
+        {"the rewind", "RewindButton/Button",
+         [](GameApplication&, BoardDriver& driver) -> std::function<std::string()> {
+             for (int turn = 0; turn < 40 && !UserDataHelper::HasRewindGameState(); ++turn) {
+                 driver.PlayTurn();
+                 driver.PlayMatches(0);
+             }
+             EXPECT_TRUE(UserDataHelper::HasRewindGameState());
+             const std::string older = UserDataHelper::GetRewindGameState().first;
+             return [older] {
+                 return Stocks() + (UserDataHelper::GetGameState() == older ? ", rewound"
+                                    : UserDataHelper::HasRewindGameState()  ? ", before it"
+                                                                            : ", neither");
+             };
+         }},
+        {"a reset of the statistics", "AskDeleteStats/ConfirmButton",
+         [](GameApplication& game, BoardDriver&) -> std::function<std::string()> {
+             game.OpenPopup(PopupEntityId::Profile);
+             game.Click("Profile/ResetButton");
+             game.WaitForPopup(PopupEntityId::AskDeleteStats);
+             return [] {
+                 using namespace UserStatisticsHelper;
+                 return Format("wins {0} {1} {2}, losses {3} {4} {5}", GetEasyWin(), GetMediumWin(), GetHardWin(),
+                               GetEasyLoss(), GetMediumLoss(), GetHardLoss());
+             };
+         }},
+    };
+    for (const auto& [name, button, reach] : cases) {
         GameApplication game({.Prepare =
                                   [](TestApplication& app) {
                                       MakeSeasonedPlayer(3);
