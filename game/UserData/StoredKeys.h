@@ -57,4 +57,7 @@ constexpr std::string_view BadgeProgress = "BadgeProgress";
 constexpr std::string_view Trophies = "Trophies";
 constexpr std::string_view TrophySeenCount = "TrophySeenCount";
 
+// The answer to the consent form of the local advertisements: `LocalMediationService`.
+constexpr std::string_view LocalAdsConsent = "LocalAdsConsent";
+
 } // namespace Game::StoredKeys

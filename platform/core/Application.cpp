@@ -44,6 +44,11 @@ Application& Application::Current()
     return *current;
 }
 
+bool Application::HasCurrent()
+{
+    return current != nullptr;
+}
+
 void Application::SetPaused(bool paused)
 {
     frames_.SetPaused(paused);

@@ -48,6 +48,8 @@ public:
     ~Application();
 
     static Application& Current();
+    /// Whether there is one, for what may outlive it, as a window does.
+    static bool HasCurrent();
 
     const IClock& Clock() const { return environment_.Clock; }
     IFileSystem& Files() const { return environment_.Files; }

@@ -45,6 +45,21 @@ void IFileSystem::Replace(const Path& path, ByteView bytes, FileAccess access)
     }
 }
 
+Bytes IFileSystem::ReadRetrying(const Path& path)
+{
+    for (int attempt = 1;; ++attempt) {
+        try {
+            return Read(path);
+        } catch (const FileNotFoundException&) {
+            throw;
+        } catch (const IoException& error) {
+            if (attempt == ReadAttempts)
+                throw;
+            Log::Warning("'{0}' could not be read, trying again: {1}", path.string(), error.what());
+        }
+    }
+}
+
 Path IFileSystem::SetAside(const Path& path, std::string_view suffix)
 {
     for (int number = 1; number <= SetAsideNames; ++number) {

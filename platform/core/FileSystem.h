@@ -63,6 +63,12 @@ public:
 
     std::string ReadText(const Path& path) { return std::string(AsText(Read(path))); }
 
+    /// Reads as `Read` does, but a read that the disk fails is tried again, `ReadAttempts` times in all, and each
+    /// failure but the last is logged as a warning: one failure must not pass for a file that is lost or damaged. A
+    /// missing file, or one that is no plain file, is not tried again.
+    Bytes ReadRetrying(const Path& path);
+    static constexpr int ReadAttempts = 3;
+
     /// Replaces the file atomically: whenever the process stops, it has its old content or the new.
     /// One writer at a time for a path; its folder must exist.
     void Replace(const Path& path, ByteView bytes, FileAccess access = FileAccess::Default);

@@ -1,5 +1,6 @@
 #include "platform/core/FrameLoop.h"
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/core/ScopeExit.h"
 
@@ -34,15 +35,20 @@ FrameLoop::FrameLoop(const IClock& clock) : clock_(clock), frameStart_(clock.Sin
 
 void FrameLoop::RunFrame()
 {
-    RunFrameBody();
+    // One inside another would resume the waits, and store what the outer frame has changed so far, in the middle of
+    // the outer frame.
+    if (isRunning_)
+        throw InvalidOperationException("A frame cannot run inside another.");
+    const auto running = RaiseFlag(isRunning_);
+    {
+        const auto inFrame = RaiseFlag(isInFrame_);
+        RunFrameBody();
+    }
     RaiseGuarded(OnFrameDone);
 }
 
 void FrameLoop::RunFrameBody()
 {
-    // A frame run from inside another leaves the outer one in its frame.
-    const bool isOuterInFrame = std::exchange(isInFrame_, true);
-    const ScopeExit leave([this, isOuterInFrame] { isInFrame_ = isOuterInFrame; });
     AdvanceTime();
     RunPosted();
     RaiseGuarded(OnFrameBegin);

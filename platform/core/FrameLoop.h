@@ -54,6 +54,7 @@ public:
 
     explicit FrameLoop(const IClock& clock);
 
+    /// Throws `InvalidOperationException` when called from inside a frame, or from `OnFrameDone`.
     void RunFrame();
 
     Seconds Now(TimeKind kind = TimeKind::Scaled) const;
@@ -61,7 +62,8 @@ public:
     Seconds UnscaledDeltaTime() const { return unscaledDeltaTime_; }
     std::uint64_t FrameCount() const { return frameCount_; }
 
-    /// Whether a frame runs: from the start of `RunFrame` to `OnFrameDone`, which comes after.
+    /// Whether a frame runs: from the start of `RunFrame` until `OnFrameDone`, which comes after the frame and is not
+    /// in it.
     bool IsInFrame() const { return isInFrame_; }
     void SetTimeScale(double scale) { timeScale_ = scale; }
 
@@ -109,6 +111,7 @@ private:
     std::uint64_t frameCount_ = 0;
     int targetFrameRate_ = 60;
     bool isPaused_ = false;
+    bool isRunning_ = false;
     bool isInFrame_ = false;
 
     std::array<FrameWaiter, 4> waiting_;

@@ -124,25 +124,11 @@ void Preferences::SaveAtFrameEnd()
     Save();
 }
 
-Bytes Preferences::ReadRetrying(const Path& path)
-{
-    for (int attempt = 1;; ++attempt) {
-        try {
-            return files_.Read(path);
-        } catch (const FileNotFoundException&) {
-            throw;
-        } catch (const IoException& error) {
-            if (attempt == ReadAttempts)
-                throw;
-            Log::Warning("'{0}' could not be read, trying again: {1}", path.string(), error.what());
-        }
-    }
-}
-
 Preferences::Reading Preferences::Read(const Path& path)
 {
     try {
-        return {.Result = Outcome::Sound, .Content = Parse(ReadRetrying(path))};
+        // A read that the disk fails is tried again before the file counts as unreadable.
+        return {.Result = Outcome::Sound, .Content = Parse(files_.ReadRetrying(path))};
     } catch (const FileNotFoundException&) {
         return {.Result = Outcome::Missing};
     } catch (const IoException& error) {

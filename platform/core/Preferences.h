@@ -15,8 +15,9 @@ namespace Platform {
 /// constructor throws for the disk's sake: a failure is logged, and tried again.
 ///
 /// The store saves each change before it can show. What changes in a frame is saved once, when the frame has run and
-/// before it is drawn; a change between frames, as in an input event, is saved at once, unless a `Batch` holds it.
-/// So what must land together, or not at all, is changed in one frame or under one batch.
+/// before it is drawn; what changes between frames is saved at once, unless a `Batch` holds it, and the window holds
+/// one over the handling of each event that it delivers (`StageWindow`). So what must land together, or not at all,
+/// is changed in one frame or in the handling of one event; anywhere else, under one batch.
 class Preferences {
 public:
     /// Loads the file. One that cannot be used is set aside as "preferences.json.damaged" (or ".damaged.2" and so on,
@@ -77,8 +78,6 @@ private:
     void Set(std::string_view key, Value value);
     void Changed();
     void SaveAtFrameEnd();
-    /// A read that fails is tried again this many times in all before the file counts as unreadable.
-    static constexpr int ReadAttempts = 3;
     /// Far above what the game stores, a few counters and save strings of under 1 KB, and what bounds the cost of a
     /// larger file there: parsing a flat object takes some 25 times its length.
     static constexpr std::size_t LargestText = std::size_t{1} << 20;
@@ -94,7 +93,6 @@ private:
     };
 
     void Load();
-    Bytes ReadRetrying(const Path& path);
     /// Changes nothing on the disk.
     Reading Read(const Path& path);
     static Values Parse(const Bytes& bytes);

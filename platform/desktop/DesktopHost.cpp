@@ -114,7 +114,7 @@ void RunInWindow(const HostOptions& options, const std::function<void()>& start)
     ForwardQtMessagesToLog();
     const QuitSignals quitSignals;
 
-    QQuickWindow window;
+    StageWindow window;
     Prepare(window, packagedData);
     SystemClock clock;
     QtWebClient web;

@@ -14,7 +14,7 @@
 
 namespace Platform {
 
-Stage& Stage::Open(QQuickWindow& window)
+Stage& Stage::Open(StageWindow& window)
 {
     RegisterPlatformTypes();
     Texts::Instance();
@@ -23,7 +23,7 @@ Stage& Stage::Open(QQuickWindow& window)
     return stage;
 }
 
-Stage::Stage(QQuickWindow& window)
+Stage::Stage(StageWindow& window)
     : window_(window), input_(window, viewport_), animationDriver_(std::make_unique<FrameAnimationDriver>())
 {
     Application& application = Application::Current();

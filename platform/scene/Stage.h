@@ -2,6 +2,7 @@
 
 #include "platform/core/Application.h"
 #include "platform/scene/Input.h"
+#include "platform/scene/StageWindow.h"
 #include "platform/scene/Viewport.h"
 
 #include <QPointer>
@@ -22,10 +23,10 @@ class FrameAnimationDriver;
 class Stage {
 public:
     /// Adds the stage, and the texts of the device's locale, to the application. The window outlives it.
-    static Stage& Open(QQuickWindow& window);
+    static Stage& Open(StageWindow& window);
     static Stage& Instance() { return Application::Current().Get<Stage>(); }
 
-    explicit Stage(QQuickWindow& window);
+    explicit Stage(StageWindow& window);
     ~Stage();
 
     /// The design space. An item that is put here, and not in the scene, outlives scene loads.

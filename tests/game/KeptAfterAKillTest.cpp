@@ -12,7 +12,7 @@
 #include "tests/support/game/BoardDriver.h"
 #include "tests/support/game/GameApplication.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 // What the screen shows as won, paid for or set is on disk before it shows: the game is killed a moment after, and the
 // next launch has it.
@@ -170,8 +170,8 @@ TEST(KeptAfterAKill, WhatThePopupsShowAsWonOrSet)
     }
 }
 
-// The stock and the help that it pays for, or the advertisement's help, are kept together; a suggested word is no part
-// of the saved match, so only its stock is.
+// The stock and the help that it pays for, or the advertisement's help, are kept together: a suggested word is kept
+// with the match that it was found for, and laid again (`ASuggestionPaidForIsLaidAgainAndPaidOnce`).
 TEST(KeptAfterAKill, AHelpBoughtOrUsedWithWhatItGave)
 {
     struct Case {
@@ -211,6 +211,7 @@ TEST(KeptAfterAKill, AHelpBoughtOrUsedWithWhatItGave)
 
         if (button.starts_with("Suggest")) {
             EXPECT_EQ(UserDataHelper::GetSuggestionCount(), 0);
+            EXPECT_THAT(UserDataHelper::GetSuggestedWord(), testing::EndsWith(":" + UserDataHelper::GetGameState()));
         } else if (button.starts_with("Gauge")) {
             EXPECT_EQ(UserDataHelper::GetWordGaugeCount(), 0);
             EXPECT_TRUE(UserDataHelper::WordGaugeActivated());

@@ -1,5 +1,6 @@
 #include "game/Ads/AdsManager.h"
 #include "game/Ads/LocalMediationService.h"
+#include "game/UserData/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "tests/support/game/BoardDriver.h"
 #include "tools/drive/Tour.h"
@@ -18,13 +19,13 @@ namespace {
 void AfterAGame(TestApplication& app)
 {
     Platform::Preferences& prefs = app.App().Prefs();
-    prefs.SetInt("s_ge", 2);
-    prefs.SetInt("s_gs", 2);
-    prefs.SetInt("TutorialStep", 5);
-    prefs.SetInt("StarAndVortexTutorial", 0xFF);
-    prefs.SetInt("ProfileSeen", 1);
-    prefs.SetInt("WordGaugeExplained", 1);
-    prefs.SetInt("RewindExplained", 1);
+    prefs.SetInt(StoredKeys::GamesEnded, 2);
+    prefs.SetInt(StoredKeys::GamesStarted, 2);
+    prefs.SetInt(StoredKeys::TutorialStep, 5);
+    prefs.SetInt(StoredKeys::StarAndVortexTutorial, 0xFF);
+    prefs.SetInt(StoredKeys::ProfileSeen, 1);
+    prefs.SetInt(StoredKeys::WordGaugeExplained, 1);
+    prefs.SetInt(StoredKeys::RewindExplained, 1);
 }
 
 AdsManager& StartedAds(GameApplication& game)

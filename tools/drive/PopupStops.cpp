@@ -1,6 +1,7 @@
 #include "game/Navigation/Managers/ActionManager.h"
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Navigation/Managers/PopinManager.h"
+#include "game/UserData/StoredKeys.h"
 #include "tests/support/game/BoardDriver.h"
 #include "tools/drive/Tour.h"
 
@@ -18,17 +19,17 @@ namespace {
 void Seasoned(TestApplication& game)
 {
     Platform::Preferences& prefs = game.App().Prefs();
-    prefs.SetInt("s_gs", 7);
-    prefs.SetInt("s_ge", 6);
-    prefs.SetInt("EasyWin", 4);
-    prefs.SetInt("EasyLoss", 2);
-    prefs.SetInt("BadgeIndex", 2);
-    prefs.SetFloat("BadgeProgress", 0.4f);
-    prefs.SetInt("Avatar", 3);
-    prefs.SetInt("TutorialStep", 5);
-    prefs.SetInt("StarAndVortexTutorial", 7);
-    prefs.SetInt("WordGaugeExplained", 1);
-    prefs.SetInt("RewindExplained", 1);
+    prefs.SetInt(StoredKeys::GamesStarted, 7);
+    prefs.SetInt(StoredKeys::GamesEnded, 6);
+    prefs.SetInt(StoredKeys::EasyWin, 4);
+    prefs.SetInt(StoredKeys::EasyLoss, 2);
+    prefs.SetInt(StoredKeys::BadgeIndex, 2);
+    prefs.SetFloat(StoredKeys::BadgeProgress, 0.4f);
+    prefs.SetInt(StoredKeys::Avatar, 3);
+    prefs.SetInt(StoredKeys::TutorialStep, 5);
+    prefs.SetInt(StoredKeys::StarAndVortexTutorial, 7);
+    prefs.SetInt(StoredKeys::WordGaugeExplained, 1);
+    prefs.SetInt(StoredKeys::RewindExplained, 1);
 }
 
 bool IsPopinShown()
@@ -106,14 +107,14 @@ void AddPopupStops(TourStops& stops)
     // The win unlocks a badge, whose card lies over the result.
     AddWonResultStop(stops, "ResultNewBadge", [](TestApplication& game) {
         Seasoned(game);
-        game.App().Prefs().SetFloat("BadgeProgress", 0.8f);
+        game.App().Prefs().SetFloat(StoredKeys::BadgeProgress, 0.8f);
     });
     // The end of the first match introduces the badges.
     AddWonResultStop(stops, "ResultBadgesIntroduction", [](TestApplication& game) {
         Seasoned(game);
-        game.App().Prefs().SetInt("s_gs", 1);
-        game.App().Prefs().SetInt("s_ge", 1);
-        game.App().Prefs().SetInt("ProfileSeen", 1);
+        game.App().Prefs().SetInt(StoredKeys::GamesStarted, 1);
+        game.App().Prefs().SetInt(StoredKeys::GamesEnded, 1);
+        game.App().Prefs().SetInt(StoredKeys::ProfileSeen, 1);
     });
     AddPopupStop(stops, Help);
     for (int page = 1; page < 6; ++page)

@@ -7,6 +7,7 @@
 #include "game/SceneLoading/SceneLoader.h"
 #include "game/UI/AvatarList.h"
 #include "game/UI/BadgeBehaviour.h"
+#include "game/UserData/StoredKeys.h"
 #include "platform/scene/Items.h"
 #include "tools/drive/Tour.h"
 
@@ -97,9 +98,9 @@ void AddShellStops(TourStops& stops)
     // A player who has earned many helps sees every digit of his stocks.
     stops.push_back({"HomeLargeStocks", ReachPlayersTurn, [](Testing::TestApplication& app) {
                          GameApplication::PastTheTutorials(app);
-                         app.App().Prefs().SetInt("sc", 12345);
-                         app.App().Prefs().SetInt("wgc", 999);
-                         app.App().Prefs().SetInt("rwc", 88);
+                         app.App().Prefs().SetInt(StoredKeys::SuggestionCount, 12345);
+                         app.App().Prefs().SetInt(StoredKeys::WordGaugeCount, 999);
+                         app.App().Prefs().SetInt(StoredKeys::RewindCount, 88);
                      }});
     stops.push_back({"HomeWinningMove", LayWinningMove, GameApplication::PastTheTutorials});
     stops.push_back({"Badges", ShowBadges});

@@ -2,6 +2,7 @@
 
 #include "engine/Impl/Game/SaveString.h"
 #include "game/DarkMode/DarkModeManager.h"
+#include "game/UserData/StoredKeys.h"
 #include "game/UserData/UserDataHelper.h"
 #include "platform/core/CommandLine.h"
 #include "tests/support/game/BoardDriver.h"
@@ -80,7 +81,7 @@ void RestartWithScores(Testing::GameApplication& game, int player, int computer,
         state.LastPlayedMove.reset();
     }
     Preferences& prefs = game.App().Prefs();
-    prefs.SetString("GameState", GameStateWriter::WriteAsBase64(state));
+    prefs.SetString(Game::StoredKeys::GameState, GameStateWriter::WriteAsBase64(state));
     // An orderly exit would save the match on the board over it.
     game.Relaunch(Testing::Exit::Killed);
     game.WaitForView();

@@ -1,5 +1,6 @@
 #include "game/Navigation/Managers/NavigationManager.h"
 #include "game/Trophies/TrophyManager.h"
+#include "game/UserData/StoredKeys.h"
 #include "libs/gameservices/leaderboard/Seasons.h"
 #include "platform/core/Application.h"
 #include "tools/drive/Tour.h"
@@ -16,7 +17,7 @@ namespace {
 std::function<void(Testing::TestApplication&)> WithTrophies(int count, int unseen)
 {
     return [count, unseen](Testing::TestApplication&) {
-        Platform::Prefs().SetInt("TrophySeenCount", count - unseen);
+        Platform::Prefs().SetInt(StoredKeys::TrophySeenCount, count - unseen);
         TrophyManager& trophies = TrophyManager::Instance();
         for (int week = 0; week < count; ++week)
             trophies.Gain({.Id = 4100 + week, .StartDate = sys_days(2026y / 1 / 5) + weeks(week)},

@@ -17,43 +17,25 @@ using namespace Platform;
 /// Of the key, and of the vector that follows it in the file.
 constexpr std::size_t Length = 16;
 
-/// What the file holds, as an editor may have left it; nothing if it is no plain file.
-std::string ReadStored(const Path& path)
+/// What the file holds, as an editor may have left it: nothing if there is no file, and an empty text if it is no plain
+/// file. A read that the disk fails is tried again: a single failure would leave the files enciphered with the key
+/// unread for the whole run.
+std::optional<std::string> ReadStored(const Path& path)
 {
     try {
         // Base64 holds no blank.
-        return std::string(Trimmed(Files().ReadText(path)));
+        return std::string(Trimmed(AsText(Files().ReadRetrying(path))));
+    } catch (const FileNotFoundException&) {
+        return std::nullopt;
     } catch (const FormatException& error) {
         Log::Warning(error.what());
-        return {};
-    }
-}
-
-/// A key that cannot be read at once is tried again this many times in all: a single failure would leave the files
-/// enciphered with it unread for the whole run.
-constexpr int ReadAttempts = 3;
-
-/// What the file holds, or nothing if there is no file.
-std::optional<std::string> ReadStoredRetrying(const Path& path)
-{
-    for (int attempt = 1;; ++attempt) {
-        try {
-            if (!Files().Exists(path))
-                return std::nullopt;
-            return ReadStored(path);
-        } catch (const FileNotFoundException&) {
-            return std::nullopt;
-        } catch (const IoException& error) {
-            if (attempt == ReadAttempts)
-                throw;
-            Log::Warning("'{0}' could not be read, trying again: {1}", path.string(), error.what());
-        }
+        return std::string();
     }
 }
 
 std::string ReadOrDraw(const Path& path)
 {
-    if (std::optional<std::string> stored = ReadStoredRetrying(path)) {
+    if (std::optional<std::string> stored = ReadStored(path)) {
         if (stored->size() == 2 * Length)
             return std::move(*stored);
         // Kept, so that the files enciphered with it can still be read; but a key must be drawn all the same.

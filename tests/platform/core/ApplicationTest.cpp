@@ -35,6 +35,38 @@ TEST(FrameLoop, RunsItsPointsAndHooksInOrderWithinOneFrame)
     EXPECT_THAT(notes, ElementsAre("posted", "update", "end of update", "late", "after late", "last"));
 }
 
+// A frame inside another would store the outer frame's changes in its middle: it is refused, and the outer frame goes
+// on to save them once, after it has run.
+TEST(FrameLoop, AFrameCannotRunInsideAnotherNorWhereItsChangesAreSaved)
+{
+    TestApplication app;
+    const int before = app.Files.RenamesTo("preferences.json");
+    const std::uint64_t frames = Frames().FrameCount();
+    std::vector<std::string> notes;
+    // Once in each place, or a frame that does run would try again inside itself.
+    std::set<std::string> tried;
+    const auto tryAFrame = [&](const std::string& where) {
+        if (!tried.insert(where).second)
+            return;
+        try {
+            Frames().RunFrame();
+        } catch (const InvalidOperationException&) {
+            notes.push_back(where + (Frames().IsInFrame() ? " in the frame" : " after it"));
+        }
+    };
+    const auto update = Frames().OnUpdate.Subscribe([&] {
+        Prefs().SetInt("first", 1);
+        tryAFrame("update");
+        Prefs().SetInt("second", 2);
+    });
+    const auto done = Frames().OnFrameDone.Subscribe([&] { tryAFrame("done"); });
+
+    app.Step();
+    EXPECT_THAT(notes, ElementsAre("update in the frame", "done after it"));
+    EXPECT_EQ(app.Files.RenamesTo("preferences.json") - before, 1);
+    EXPECT_EQ(Frames().FrameCount(), frames + 1);
+}
+
 TEST(FrameLoop, EachDelayFollowsItsOwnClock)
 {
     TestApplication app;

@@ -145,6 +145,25 @@ TEST_F(PointerTest, ADragEndsWithASwipeOrIsCancelledWhenItsAreaHides)
     EXPECT_TRUE(cancel.IsDone());
 }
 
+// A click comes between frames, and its handlers may store several things: what the handling of one event changes is
+// saved once, by mouse or by finger, as what a frame changes is.
+TEST_F(PointerTest, WhatTheHandlingOfOneEventChangesIsSavedOnce)
+{
+    const Subscription store = A.OnClick.Subscribe([] {
+        Prefs().SetInt("paid", Prefs().GetInt("paid") + 1);
+        Prefs().SetInt("granted", Prefs().GetInt("granted") + 1);
+    });
+    const int before = App.Files.RenamesTo("preferences.json");
+    App.Press(OnA);
+    App.Release(OnA);
+    App.Touch(1, QEventPoint::Pressed, OnA);
+    App.Touch(1, QEventPoint::Released, OnA);
+
+    EXPECT_EQ(Clicks, 2);
+    EXPECT_EQ(App.Files.RenamesTo("preferences.json") - before, 2);
+    EXPECT_EQ(Preferences(App.Files, App.DataFolder()).GetInt("granted"), 2);
+}
+
 TEST_F(PointerTest, TheEarlierClickWinsARaceAndADestroyedButtonCancelsItsWait)
 {
     auto race = WaitForAnyClick({&A, &B});

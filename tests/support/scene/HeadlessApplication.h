@@ -94,7 +94,7 @@ private:
 
     HeadlessOptions options_;
     QQuickRenderControl renderControl_;
-    QQuickWindow window_{&renderControl_};
+    Platform::StageWindow window_{&renderControl_};
     QPointingDevice touchScreen_;
     std::map<int, QPointF> fingers_;
     bool isMouseDown_ = false;
