@@ -225,13 +225,17 @@ watch_advertisement() {
 }
 
 # kill_after_the_card: the rewarded advertisement that was asked for, watched until it pays and closed by its button,
-# and a kill 0 to 0.4 s after the tap that closed it; what it paid for is acted on a moment later.
+# and a kill 0 to 0.4 s after its card has gone from the screen, before the game shows what it paid for.
 kill_after_the_card() {
+    local deadline=$((SECONDS + 5))
     await 10 countdown
     await 15 earned
     click 243 548
+    while shows earned; do
+        ((SECONDS < deadline)) || fail "the advertisement did not close"
+        sleep 0.05
+    done
     sleep "0.$((RANDOM % 5))"
-    gone earned || fail "the advertisement did not close"
     kill_now
 }
 
