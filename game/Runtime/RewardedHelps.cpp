@@ -347,7 +347,7 @@ void RewardedHelps::StoreRewoundPosition(const std::string& older)
     UserDataHelper::ClearSuggestedWord();
 }
 
-Task<> RewardedHelps::Rewind(std::optional<Snapshots> stored)
+Task<> RewardedHelps::Rewind(std::optional<Snapshots> paid)
 {
     std::exception_ptr failure;
     // The stored position, until it is the current game.
@@ -356,12 +356,12 @@ Task<> RewardedHelps::Rewind(std::optional<Snapshots> stored)
         const BlockerToken block("Rewind");
         const FlagGuard busy(c_.canCreateNewGame_, false);
         try {
-            const auto [a, b] = stored ? *stored : UserDataHelper::GetRewindGameState();
+            const auto [a, b] = paid ? *paid : UserDataHelper::GetRewindGameState();
             std::unique_ptr<IGame> older = IGame::FromBase64(a);
             const std::unique_ptr<IGame> between = IGame::FromBase64(b);
             // The position that the rewind reaches is stored, with what paid for it, before anything moves: a kill
             // during the animations keeps both or neither. An advertisement's reward has stored it already.
-            if (!stored)
+            if (!paid)
                 StoreRewoundPosition(a);
             reached = std::move(older);
             co_await c_.rewind_->AnimateRewindGame(*c_.currentGame_);
