@@ -324,10 +324,17 @@ kill_at_win() {
     case $1 in
     result) sleep "$((RANDOM % 3)).$((RANDOM % 10))" ;;
     *)
+        # Once five matches have started, the advertisement between two matches may come over the result a moment
+        # after it has shown.
         for _ in 1 2 3 4 5; do
-            await 20 offer badge
-            shows badge || break
-            click 243 537
+            await 20 offer badge interstitial
+            if shows interstitial; then
+                click 243 558
+            elif shows badge; then
+                click 243 537
+            else
+                break
+            fi
             sleep 0.5
         done
         shows offer || fail "the result offered no advertisement to double the cups"
