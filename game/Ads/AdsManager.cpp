@@ -6,6 +6,7 @@
 #include "game/UserData/UserStatisticsHelper.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
+#include "platform/core/ScopeExit.h"
 #include "platform/core/Waits.h"
 
 namespace Game {
@@ -133,10 +134,14 @@ void AdsManager::RegisterCallbacks()
     });
     onAd(service.OnRewardedHidden,
          [](AdsManager& self, const std::string&, const ServiceAdInfo&) { self.scope_.Spawn(self.CloseRewarded()); });
-    onAd(service.OnRewardReceived, [](AdsManager& self, const std::string&, const ServiceAdInfo& info) {
-        self.lastRewardReceivedNetwork_ = info.NetworkName;
-        self.rewardedPaid_ = true;
-    });
+    // A reward is taken at once on the main thread, in the frame that may show it as earned, so that what it pays
+    // for is stored before that frame is drawn.
+    adCallbacks_.push_back(service.OnRewardReceived.Subscribe([this](const std::string&, const ServiceAdInfo& info) {
+        if (std::this_thread::get_id() == mainThread_)
+            ReceiveReward(info);
+        else
+            OnMainThread([info](AdsManager& self) { self.ReceiveReward(info); });
+    }));
     onAd(service.OnRewardedRevenuePaid, [](AdsManager&, const std::string& unit, const ServiceAdInfo& info) {
         AnalyticsManager::Instance().AdRevenue(unit, ForAnalytics(info));
     });
@@ -225,7 +230,7 @@ bool AdsManager::ShowInterstitialAd(std::string_view placement)
 
 // Rewarded advertisements.
 
-Task<bool> AdsManager::ShowRewardedAdAsync(std::string placement, CancellationToken token)
+Task<bool> AdsManager::ShowRewardedAdAsync(std::string placement, CancellationToken token, std::function<void()> onPaid)
 {
     if (!IsRewardedAdAvailable()) {
         Log::Warning("Rewarded ad not ready");
@@ -234,6 +239,9 @@ Task<bool> AdsManager::ShowRewardedAdAsync(std::string placement, CancellationTo
     rewardedPaid_ = false;
     rewardedClosed_ = false;
     rewardedFailed_ = false;
+    onRewardPaid_ = std::move(onPaid);
+    // However the wait ends, nothing is paid to a caller that has stopped waiting.
+    const ScopeExit forget([this] { onRewardPaid_ = nullptr; });
     mediationConfig_->ShowRewarded(placement);
     co_await WaitUntil([this] { return rewardedClosed_ || rewardedFailed_; }, std::move(token));
     if (!rewardedClosed_)
@@ -254,6 +262,21 @@ Task<> AdsManager::CloseRewarded()
     rewardedClosed_ = true;
     co_await Delay(RewardedCloseDelay);
     mediationConfig_->LoadRewarded();
+}
+
+void AdsManager::ReceiveReward(const ServiceAdInfo& info)
+{
+    lastRewardReceivedNetwork_ = info.NetworkName;
+    // One reward an advertisement, however often the service reports it.
+    if (std::exchange(rewardedPaid_, true))
+        return;
+    if (const std::function<void()> paid = std::exchange(onRewardPaid_, nullptr)) {
+        try {
+            paid();
+        } catch (const std::exception& error) {
+            Log::Exception(InvalidOperationException(std::string("What a reward pays for failed: ") + error.what()));
+        }
+    }
 }
 
 bool AdsManager::IsRewardedAdAvailable() const

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 namespace Game {
 
@@ -63,7 +64,12 @@ public:
 
     /// Shows a rewarded advertisement and ends once it has closed, with whether the reward was earned. With none
     /// ready, or when the display fails, it ends with false. Cancelling `token` ends the wait as cancelled.
-    Platform::Task<bool> ShowRewardedAdAsync(std::string placement, Platform::CancellationToken token = {});
+    ///
+    /// `onPaid` is called once, on the main thread, as the service reports the reward: what the reward pays for is
+    /// stored there, in the frame in which the advertisement can first show it as earned, and not when it closes. It
+    /// is not called once this task has ended.
+    Platform::Task<bool> ShowRewardedAdAsync(std::string placement, Platform::CancellationToken token = {},
+                                             std::function<void()> onPaid = {});
 
     /// Whether advertising has started and a rewarded advertisement is loaded.
     bool IsRewardedAdAvailable() const;
@@ -109,6 +115,7 @@ private:
     Platform::Task<> Reload(Format format, Platform::Seconds delay);
     Platform::Task<> CloseRewarded();
     void UpdateRewardedAvailability();
+    void ReceiveReward(const Ad::Mediation::AdInfo& info);
     static Platform::Seconds BackOff(int attempt);
 
     std::unique_ptr<MediationConfig> mediationConfig_;
@@ -122,6 +129,9 @@ private:
     bool rewardedClosed_ = false;
     bool rewardedFailed_ = false;
     bool rewardedAdAvailable_ = false;
+    /// What the advertisement on screen pays for, while its caller waits.
+    std::function<void()> onRewardPaid_;
+    std::thread::id mainThread_ = std::this_thread::get_id();
     int rewardedRetryAttempt_ = 0;
     int interstitialRetryAttempt_ = 0;
     std::optional<Platform::UtcTime> lastTimeInterstitialDisplayed_;

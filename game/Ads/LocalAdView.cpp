@@ -27,10 +27,12 @@ Task<> LocalAdView::CountDown(std::function<void()> onEarned)
     while (secondsLeft_ > 0) {
         // Unscaled, so that a slowed game does not hold the reward back.
         co_await Delay(Seconds(1), TimeKind::Unscaled, DestroyToken());
+        // The reward is reported before the card shows it as earned, so that what it pays for is stored first.
+        if (secondsLeft_ == 1)
+            onEarned();
         --secondsLeft_;
         Q_EMIT countdownChanged();
     }
-    onEarned();
 }
 
 void LocalAdView::WhenAnswered(std::function<void(bool accepted)> onAnswer)

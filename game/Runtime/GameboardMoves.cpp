@@ -29,7 +29,8 @@ using namespace Pelko::Engine;
 
 void GameboardController::PlayOrPass()
 {
-    if (IsDragging())
+    // A help that an advertisement has paid for is stored with the match already, and is given first.
+    if (IsDragging() || helps_->IsPaidHelpOwed())
         return;
     Spawn(PlayOrPassAsync());
 }

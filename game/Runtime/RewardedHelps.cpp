@@ -35,13 +35,13 @@ void OpenPopup(PopupEntityId popup)
         navigation->Open(popup);
 }
 
-/// With no orchestrator there is no advertisement to show.
-Task<bool> ShowRewardedAd(const char* placement)
+/// With no orchestrator there is no advertisement to show. `onPaid` stores what the reward pays for, as it comes.
+Task<bool> ShowRewardedAd(const char* placement, std::function<void()> onPaid)
 {
     AdsManager* ads = AdsManager::Instance();
     if (!ads)
         co_return false;
-    co_return co_await ads->ShowRewardedAdAsync(placement);
+    co_return co_await ads->ShowRewardedAdAsync(placement, {}, std::move(onPaid));
 }
 
 } // namespace
@@ -114,17 +114,28 @@ Task<> RewardedHelps::BringBackLettersAndSuggestWord()
 Task<> RewardedHelps::ShowSuggestedWordRewarded()
 {
     const Turn bought = CurrentTurn();
-    bool earned = false;
     {
         const FlagGuard busy(c_.canCreateNewGame_, false);
-        earned = co_await ShowRewardedAd(GameboardController::SuggestRewardedKey);
+        co_await ShowRewardedAd(GameboardController::SuggestRewardedKey, [this, bought] {
+            if (!IsStillTurn(bought, GameboardController::SuggestRewardedKey))
+                return;
+            AnalyticsManager::Instance().VirtualCurrency(Currency::SuggestedWord, Reason::UseRewarded, -1, 0, false);
+            // The advertisement has paid for the word, which this turn is owed from now on, as a relaunch finds it.
+            isWordOwed_ = true;
+            KeepSuggestion({});
+        });
     }
-    if (!earned || !IsStillTurn(bought, GameboardController::SuggestRewardedKey))
+    // A turn that has ended meanwhile has taken the word with it.
+    if (!isWordOwed_ || !IsStillTurn(bought, GameboardController::SuggestRewardedKey)) {
+        isWordOwed_ = false;
         co_return;
-    AnalyticsManager::Instance().VirtualCurrency(Currency::SuggestedWord, Reason::UseRewarded, -1, 0, false);
-    // A letter that was held when the help was bought may have been dropped since, in the suggestion's way.
-    co_await c_.choreographer_->BringBackLetters();
-    // The advertisement has paid for the word, which this turn is owed from now on.
+    }
+    {
+        // A letter that was held when the help was bought may have been dropped since, in the suggestion's way; the
+        // word stays owed meanwhile.
+        const ScopeExit laid([this] { isWordOwed_ = false; });
+        co_await c_.choreographer_->BringBackLetters();
+    }
     KeepSuggestion({});
     co_await GetSuggestedWord();
 }
@@ -144,7 +155,7 @@ void RewardedHelps::DropStoredSuggestion(std::string_view why)
 void RewardedHelps::SetWordSuggested(bool suggested)
 {
     wasWordSuggested_ = suggested;
-    if (!suggested)
+    if (!suggested && !isWordOwed_)
         UserDataHelper::ClearSuggestedWord();
 }
 
@@ -152,7 +163,7 @@ void RewardedHelps::KeepSuggestionWith(const IGame& saved, bool turnEnded)
 {
     std::optional<StoredSuggestion> stored = StoredSuggestion::Decode(UserDataHelper::GetSuggestedWord());
     std::vector<PendingLetter> laid;
-    if (!stored || turnEnded || !wasWordSuggested_ ||
+    if (!stored || turnEnded || !(wasWordSuggested_ || isWordOwed_) ||
         (!stored->Letters.empty() && (!c_.feedback_->GetPendingLetters(laid, false) || laid.empty()))) {
         UserDataHelper::ClearSuggestedWord();
         return;
@@ -232,10 +243,15 @@ void RewardedHelps::ActivateWordGauge()
 
 Task<> RewardedHelps::ShowWordGaugeRewarded()
 {
-    if (co_await ShowRewardedAd(GameboardController::WordGaugeRewardedKey)) {
+    bool paid = false;
+    co_await ShowRewardedAd(GameboardController::WordGaugeRewardedKey, [&paid] {
         AnalyticsManager::Instance().VirtualCurrency(Currency::WordGauge, Reason::UseRewarded, -1, 0, false);
+        // On for the match from now on, as a relaunch finds it; the popin tells of it once the card has gone.
+        UserDataHelper::SetWordGaugeActivated(true);
+        paid = true;
+    });
+    if (paid)
         co_await ActivateAndComputeWordGauge();
-    }
 }
 
 Task<> RewardedHelps::ActivateAndComputeWordGauge()
@@ -306,14 +322,32 @@ Task<> RewardedHelps::ShowRewindRewarded()
     // From the tap to the end of the rewind, the board takes no move, as for a rewind from the stock.
     const BlockerToken block("Rewind");
     const Turn bought = CurrentTurn();
-    if (co_await ShowRewardedAd(GameboardController::RewindRewardedKey) &&
-        IsStillTurn(bought, GameboardController::RewindRewardedKey)) {
+    std::optional<Snapshots> paid;
+    Turn rewound;
+    const ScopeExit given([this] { isRewindOwed_ = false; });
+    co_await ShowRewardedAd(GameboardController::RewindRewardedKey, [this, bought, &paid, &rewound] {
+        if (!IsStillTurn(bought, GameboardController::RewindRewardedKey))
+            return;
         AnalyticsManager::Instance().VirtualCurrency(Currency::Rewind, Reason::UseRewarded, -1, 0, false);
-        co_await Rewind();
-    }
+        // The position reached is the stored match from now on; the board moves back to it once the card has gone.
+        paid = UserDataHelper::GetRewindGameState();
+        StoreRewoundPosition(paid->first);
+        isRewindOwed_ = true;
+        rewound = CurrentTurn();
+    });
+    // A move that has been played meanwhile has been stored over the position reached.
+    if (paid && IsStillTurn(rewound, GameboardController::RewindRewardedKey))
+        co_await Rewind(std::move(*paid));
 }
 
-Task<> RewardedHelps::Rewind()
+void RewardedHelps::StoreRewoundPosition(const std::string& older)
+{
+    UserDataHelper::ClearRewindGameState();
+    UserDataHelper::SetGameState(older);
+    UserDataHelper::ClearSuggestedWord();
+}
+
+Task<> RewardedHelps::Rewind(std::optional<Snapshots> paid)
 {
     std::exception_ptr failure;
     // The stored position, until it is the current game.
@@ -322,14 +356,13 @@ Task<> RewardedHelps::Rewind()
         const BlockerToken block("Rewind");
         const FlagGuard busy(c_.canCreateNewGame_, false);
         try {
-            const auto [a, b] = UserDataHelper::GetRewindGameState();
+            const auto [a, b] = paid ? *paid : UserDataHelper::GetRewindGameState();
             std::unique_ptr<IGame> older = IGame::FromBase64(a);
             const std::unique_ptr<IGame> between = IGame::FromBase64(b);
-            // The position that the rewind reaches is stored, with the stock that paid for it, before anything moves:
-            // a kill during the animations keeps both or neither.
-            UserDataHelper::ClearRewindGameState();
-            UserDataHelper::SetGameState(a);
-            UserDataHelper::ClearSuggestedWord();
+            // The position that the rewind reaches is stored, with what paid for it, before anything moves: a kill
+            // during the animations keeps both or neither. An advertisement's reward has stored it already.
+            if (!paid)
+                StoreRewoundPosition(a);
             reached = std::move(older);
             co_await c_.rewind_->AnimateRewindGame(*c_.currentGame_);
             co_await c_.rewind_->AnimateRewindGame(*between);

@@ -28,6 +28,9 @@ public:
     Platform::Task<> PollRewardedButtonsState(Platform::CancellationToken token);
 
     bool WasWordSuggested() const { return wasWordSuggested_; }
+    /// An advertisement has paid for a word or a rewind, which is stored with the match, and the board has not yet
+    /// shown it: until then no move may be played over it.
+    bool IsPaidHelpOwed() const { return isWordOwed_ || isRewindOwed_; }
     /// Cleared, the suggestion has been played or taken back, or its turn has ended: it is no longer kept.
     void SetWordSuggested(bool suggested);
 
@@ -65,13 +68,21 @@ private:
     Platform::Task<> ShowWordGaugeRewarded();
     Platform::Task<> ActivateAndComputeWordGauge();
     Platform::Task<> ShowRewindRewarded();
-    Platform::Task<> Rewind();
+    /// The rewind snapshots: the match before the player's last move, and before the computer's.
+    using Snapshots = std::pair<std::string, std::string>;
+    /// The position that a rewind reaches becomes the stored match, its snapshots gone.
+    static void StoreRewoundPosition(const std::string& older);
+    /// Takes back the last pair of moves: from the stored snapshots, or from `paid`, whose position is stored already.
+    Platform::Task<> Rewind(std::optional<Snapshots> paid = std::nullopt);
     /// The game that a rewind reached becomes the current one, at its player's turn.
     void TakeReachedGame(std::unique_ptr<Pelko::Engine::IGame> reached);
     static bool IsRewardedAdAvailable();
 
     GameboardController& c_;
     bool wasWordSuggested_ = false;
+    /// An advertisement has paid for a word that is not yet being laid: it is kept while letters come back for it.
+    bool isWordOwed_ = false;
+    bool isRewindOwed_ = false;
     std::optional<Pelko::Engine::ScoresDistribution> scoresDistribution_;
 };
 

@@ -1,24 +1,22 @@
 #!/usr/bin/env bash
 # The real program, killed at the moments of the whole loop: while a match is played, while the result of a win or of a
 # loss shows, during and just after the advertisement that doubles a win's cups, after a help used or bought, and
-# after a change of the options or a reset of the statistics. Each launch goes on with the match that was saved; the
+# after a change of the options or a reset of the statistics, and in the half second after the card of an advertisement
+# that has paid closes. Each launch goes on with the match that was saved; the
 # statistics and trophies are never lost, mixed or counted twice; and what the screen last showed is kept: the badge
 # never behind the wins counted, the stocks and the gauge as spent, the options as set. A kill that misses the moment
 # it is for fails the test. Three players share the kills out, at once, each with a data folder and an X server of its
 # own.
 #   kills.sh PELKO [ROUNDS] [SEED]: every kind of kill as often as a round holds it, ROUNDS times (once by default).
+# Sourced, it defines its functions and runs nothing.
 set -euo pipefail
-pelko=$1
-rounds=${2:-1}
-seed=${3:-1}
-root=$(mktemp -d)
-trap '{ kill -KILL $(jobs -p) && wait; } 2>/dev/null; rm -rf "$root"' EXIT
 
 # Two trophies of earlier periods: a gold one of period 7002 and a bronze one of period 7001.
 trophies=AgAAAACAqcJZHt4IWhsAAAAAAAAAAIBaMcXP3QhZGwAAAAAAAAI=
 
-# value KEY: a top-level value of the preferences, or nothing.
-value() { jq -r --arg key "$1" '.[$key] // empty' "$preferences"; }
+# value KEY: a top-level value of the preferences, or nothing; during a check, of the one copy that the check reads, so
+# that a game that goes on meanwhile cannot show it half of one moment and half of the next.
+value() { jq -r --arg key "$1" '.[$key] // empty' "${snapshot:-$preferences}"; }
 count() { local held; held=$(value "$1"); echo "${held:-0}"; }
 wins() { echo $(($(count EasyWin) + $(count MediumWin) + $(count HardWin))); }
 losses() { echo $(($(count EasyLoss) + $(count MediumLoss) + $(count HardLoss))); }
@@ -80,8 +78,8 @@ end_near() {
 
 fail() {
     echo "launch $launch, killed $kind: $*"
-    echo "the preferences:"
-    cat "$preferences"
+    echo "the preferences${snapshot:+ that the check read}:"
+    cat "${snapshot:-$preferences}"
     echo "the program said:"
     cat "$log"
     exit 1
@@ -95,6 +93,9 @@ check() {
         [[ ! -e $preferences.$aside ]] || fail "the preferences were set aside as $aside"
     done
     [[ -f $preferences ]] || fail "the preferences are gone"
+    # The game replaces the file whole, so a copy is one moment of it.
+    cp "$preferences" "$work/snapshot" || fail "the preferences are gone"
+    snapshot=$work/snapshot
     ! grep -E '^(error|exception): ' "$log" || fail "the program logged an error"
     [[ $(value Trophies) == "$trophies" ]] || fail "the trophies changed"
 
@@ -123,7 +124,7 @@ check() {
             fail "the screen showed ${entry%%=*} '${entry#*=}', and '$(value "${entry%%=*}")' is stored"
     done
     last_started=$started last_ended=$ended last_match=$now last_bands=$bands last_badge=$position
-    shown_bands= badge_beyond= shown=() rewound=
+    shown_bands= badge_beyond= shown=() rewound= snapshot=
 }
 
 # pixel X Y: the colour RRGGBB at a point of the screen, from the image of it that the X server keeps in a file.
@@ -217,11 +218,25 @@ kill_now() {
 
 # The rewarded advertisement that was asked for, watched until it pays and closed by its button.
 watch_advertisement() {
-    local deadline
     await 10 countdown
     await 15 earned
     click 243 548
     wait_until 5 "the advertisement did not close" gone earned
+}
+
+# kill_after_the_card: the rewarded advertisement that was asked for, watched until it pays and closed by its button,
+# and a kill 0 to 0.4 s after its card has gone from the screen, before the game shows what it paid for.
+kill_after_the_card() {
+    local deadline=$((SECONDS + 5))
+    await 10 countdown
+    await 15 earned
+    click 243 548
+    while shows earned; do
+        ((SECONDS < deadline)) || fail "the advertisement did not close"
+        sleep 0.05
+    done
+    sleep "0.$((RANDOM % 5))"
+    kill_now
 }
 
 # wait_until SECONDS WHY COMMAND...: until the command succeeds, or the kill misses its moment for that reason.
@@ -309,10 +324,17 @@ kill_at_win() {
     case $1 in
     result) sleep "$((RANDOM % 3)).$((RANDOM % 10))" ;;
     *)
+        # Once five matches have started, the advertisement between two matches may come over the result a moment
+        # after it has shown.
         for _ in 1 2 3 4 5; do
-            await 20 offer badge
-            shows badge || break
-            click 243 537
+            await 20 offer badge interstitial
+            if shows interstitial; then
+                click 243 558
+            elif shows badge; then
+                click 243 537
+            else
+                break
+            fi
             sleep 0.5
         done
         shows offer || fail "the result offered no advertisement to double the cups"
@@ -322,6 +344,10 @@ kill_at_win() {
         if [[ $1 == during ]]; then
             sleep "$((RANDOM % 3)).$((RANDOM % 10))"
             shows countdown || fail "the advertisement had paid"
+        elif [[ $1 == closed ]]; then
+            badge_beyond=$position
+            kill_after_the_card
+            return
         else
             watch_advertisement
             badge_beyond=$position
@@ -342,11 +368,20 @@ kill_at_loss() {
     kill_now
 }
 
-# A help used from its stock, or bought with an advertisement once the stock is empty, and killed a moment later.
+# A help used from its stock, or bought with an advertisement once the stock is empty, and killed a moment later; or
+# bought, and killed as the advertisement's card closes (`closed`), when the word may still be owed and not yet laid.
 kill_after_suggestion() {
     settle
     local stock saved
     stock=$(count sc) saved=$(value GameState)
+    if [[ $1 == closed ]]; then
+        click 41 781
+        shown+=("sc=0")
+        kill_after_the_card
+        [[ $(value SuggestedWord) =~ ^([0-9]{3})*:(.*)$ && ${BASH_REMATCH[2]} == "$saved" ]] ||
+            fail "the suggested word paid for was not kept with its match: '$(value SuggestedWord)'"
+        return
+    fi
     suggest
     # The word is kept with the stock that paid for it, or with nothing spent when an advertisement did: its letters
     # (three digits each), then the match that it was bought for, which is the saved match as it was.
@@ -362,6 +397,11 @@ kill_after_gauge() {
     local stock
     stock=$(count wgc)
     click 99 781
+    if [[ ${1-} == closed ]]; then
+        shown+=("wgc=0" "WordGaugeActivated=1")
+        kill_after_the_card
+        return
+    fi
     if ((stock > 0)); then
         shown+=("wgc=$((stock - 1))")
     else
@@ -374,7 +414,7 @@ kill_after_gauge() {
 }
 
 # During the rewind's animations: the position that it reaches is kept. A rewind takes back a pair of moves, which
-# the player makes by passing.
+# the player makes by passing. Bought with an advertisement, it is killed as the card closes (`closed`).
 kill_during_rewind() {
     local older stock deadline=$((SECONDS + 60))
     settle
@@ -386,6 +426,12 @@ kill_during_rewind() {
     done
     older=$(value RewindGameStateA) stock=$(count rwc)
     click 156 781
+    if [[ ${1-} == closed ]]; then
+        shown+=("rwc=0" "GameState=$older")
+        rewound=1
+        kill_after_the_card
+        return
+    fi
     if ((stock > 0)); then
         shown+=("rwc=$((stock - 1))")
     else
@@ -456,8 +502,11 @@ prepare() {
         ;;
     # A word is paid for afresh, without one of an earlier launch on the board.
     "kill_after_suggestion stock") store 'del(.SuggestedWord) | if (.sc // 0) > 0 then . else .sc = 3 end' ;;
-    "kill_after_suggestion bought") store 'del(.SuggestedWord) | .sc = 0' ;;
+    "kill_after_suggestion bought" | "kill_after_suggestion closed") store 'del(.SuggestedWord) | .sc = 0' ;;
     kill_after_gauge) store 'del(.WordGaugeActivated)' ;;
+    # Bought with an advertisement.
+    "kill_after_gauge closed") store 'del(.WordGaugeActivated) | .wgc = 0' ;;
+    "kill_during_rewind closed") store '.rwc = 0' ;;
     esac
 }
 
@@ -528,11 +577,15 @@ END
 kinds=(
     "kill_at_win after=after the double cups"
     "kill_at_win during=during the double cups' advertisement"
+    "kill_at_win closed=as the double cups' advertisement closes"
     "kill_at_win result=while the result of a win shows"
     "kill_at_loss=while the result of a loss shows"
     "kill_during_rewind=during a rewind"
+    "kill_during_rewind closed=as the advertisement for a rewind closes"
     "kill_after_suggestion bought=after a suggestion bought with an advertisement"
+    "kill_after_suggestion closed=as the advertisement for a suggestion closes"
     "kill_after_gauge=after the word gauge"
+    "kill_after_gauge closed=as the advertisement for the word gauge closes"
     "kill_after_suggestion stock=after a suggestion"
     "kill_after_suggestion stock=after a suggestion"
     "kill_after_options=after the options"
@@ -542,27 +595,39 @@ kinds=(
     "kill_in_play=in play"
     "kill_in_play=in play"
 )
-players=3
-hands=()
-for ((round = 0; round < rounds; ++round)); do
-    for entry in "${kinds[@]}"; do
-        hands+=("$entry")
+
+main() {
+    pelko=$1
+    rounds=${2:-1}
+    seed=${3:-1}
+    root=$(mktemp -d)
+    trap '{ kill -KILL $(jobs -p) && wait; } 2>/dev/null; rm -rf "$root"' EXIT
+    players=3
+    hands=()
+    for ((round = 0; round < rounds; ++round)); do
+        for entry in "${kinds[@]}"; do
+            hands+=("$entry")
+        done
     done
-done
-pids=()
-for ((p = 0; p < players; ++p)); do
-    hand=()
-    for ((i = p; i < ${#hands[@]}; i += players)); do
-        hand+=("${hands[i]}")
+    pids=()
+    for ((p = 0; p < players; ++p)); do
+        hand=()
+        for ((i = p; i < ${#hands[@]}; i += players)); do
+            hand+=("${hands[i]}")
+        done
+        player $p "${hand[@]}" >"$root/player$p.out" 2>&1 &
+        pids+=($!)
     done
-    player $p "${hand[@]}" >"$root/player$p.out" 2>&1 &
-    pids+=($!)
-done
-failed=0
-for ((p = 0; p < players; ++p)); do
-    wait "${pids[p]}" || failed=1
-    sed "s/^/player $p: /" "$root/player$p.out"
-done
-echo "${#hands[@]} kills in $SECONDS s:"
-sed -n 's/^launch [0-9]*: killed \(.*\), and all was kept$/\1/p' "$root"/player*.out | sort | uniq -c
-exit $failed
+    failed=0
+    for ((p = 0; p < players; ++p)); do
+        wait "${pids[p]}" || failed=1
+        sed "s/^/player $p: /" "$root/player$p.out"
+    done
+    echo "${#hands[@]} kills in $SECONDS s:"
+    sed -n 's/^launch [0-9]*: killed \(.*\), and all was kept$/\1/p' "$root"/player*.out | sort | uniq -c
+    exit $failed
+}
+
+if [[ ${BASH_SOURCE[0]} == "$0" ]]; then
+    main "$@"
+fi

@@ -223,7 +223,8 @@ TEST(RewardedHelps, GiveTheirHelpWhenWatchedAndNotWhenLeftEarly)
 
 // The card reports closing half a second after it has gone. Taps on Play in that moment, to arm a pass and confirm
 // it, reach no board: the help lands on the turn it was bought for. A pass that comes through anyway, raised on the
-// action bus past the blocker, makes the help's turn pass: it then does nothing, and the game goes on.
+// action bus past the blocker, is not played either: the help was stored with the match when it was paid for, and is
+// given first.
 TEST(RewardedHelps, LandOnTheTurnTheyWereBoughtFor)
 {
     for (const bool pastTheBlocker : {false, true}) {
@@ -257,11 +258,7 @@ TEST(RewardedHelps, LandOnTheTurnTheyWereBoughtFor)
                 game.RunFor(0.15s);
             }
             WaitAtRest(game);
-            if (pastTheBlocker) {
-                EXPECT_EQ(board.CurrentGame()->Turn(), turn + 2);
-                EXPECT_TRUE(UserDataHelper::HasRewindGameState());
-                EXPECT_NE(UserDataHelper::GetRewindGameState().first, older);
-            } else if (isRewind) {
+            if (isRewind) {
                 EXPECT_EQ(board.CurrentGame()->AsBase64(), older);
                 EXPECT_FALSE(UserDataHelper::HasRewindGameState());
             } else {

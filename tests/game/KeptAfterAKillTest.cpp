@@ -62,6 +62,13 @@ void WatchAdvertisement(GameApplication& game)
     game.Expect([&] { return !game.IsShown("AdRewarded"); }, "the advertisement to close");
 }
 
+/// Watches the rewarded advertisement that has come up until its card shows the reward as earned, and no longer.
+void WatchUntilEarned(GameApplication& game)
+{
+    game.Expect([&] { return game.IsShown("AdRewarded"); }, "the advertisement");
+    game.Expect([&] { return game.Get<LocalAdView>("AdRewarded").IsEarned(); }, "the reward");
+}
+
 /// A popup that asks once, asked again with its answer `key` forgotten, and answered by `button`.
 std::function<void(GameApplication&)> AnswerAfresh(const char* key, PopupEntityId popup, const char* button)
 {
@@ -393,6 +400,115 @@ TEST(KeptAfterAKill, AStoredSuggestionIsLaidOnlyOnItsOwnTurn)
         EXPECT_EQ(Platform::Prefs().HasKey("SuggestedWord"), test.Laid);
         EXPECT_EQ(UserDataHelper::GetSuggestionCount(), 3);
         EXPECT_EQ(game.Log.Count("The suggested word kept for the match is dropped"), test.Laid ? 0 : 1);
+    }
+}
+
+/// Plays on until the player's turn has a pair of moves to take back.
+void PlayUntilRewindable(BoardDriver& driver)
+{
+    driver.PlayMatches(0);
+    for (int turn = 0; turn < 40 && !UserDataHelper::HasRewindGameState(); ++turn) {
+        driver.PlayTurn();
+        driver.PlayMatches(0);
+    }
+    ASSERT_TRUE(UserDataHelper::HasRewindGameState());
+}
+
+// What an advertisement pays for is on disk from the frame in which its card shows the reward as earned: the game is
+// killed then, before the card is closed, and the next launch has it, once.
+TEST(KeptAfterAKill, WhatAnAdvertisementPaysForFromTheMomentItIsEarned)
+{
+    struct Case {
+        const char* Name;
+        /// Up to the tap that asks for the advertisement; what it returns is handed to `Check`.
+        std::function<std::string(GameApplication&, BoardDriver&)> Ask;
+        std::function<void(GameApplication&, BoardDriver&, const std::string&)> Check;
+    };
+    const std::vector<Case> cases{
+        {"a suggested word",
+         [](GameApplication& game, BoardDriver& driver) {
+             driver.PlayMatches(0);
+             game.Click("SuggestButton/Button");
+             return UserDataHelper::GetGameState();
+         },
+         [](GameApplication& game, BoardDriver&, const std::string& match) {
+             EXPECT_NO_THROW(game.Expect([&] { return BoardDriver::IsAtRest(game) && !LaidLetters(game).empty(); },
+                                         "the suggestion"));
+             EXPECT_EQ(UserDataHelper::GetGameState(), match);
+             EXPECT_EQ(UserDataHelper::GetSuggestionCount(), 0);
+             EXPECT_FALSE(game.CanPress("SuggestButton/Button")) << "a second suggestion for the same turn";
+         }},
+        {"the word gauge",
+         [](GameApplication& game, BoardDriver& driver) {
+             driver.PlayMatches(0);
+             game.Click("GaugeButton/Button");
+             return std::string();
+         },
+         [](GameApplication&, BoardDriver&, const std::string&) {
+             EXPECT_TRUE(UserDataHelper::WordGaugeActivated());
+             EXPECT_EQ(UserDataHelper::GetWordGaugeCount(), 0);
+         }},
+        {"a rewind",
+         [](GameApplication& game, BoardDriver& driver) {
+             PlayUntilRewindable(driver);
+             const std::string older = UserDataHelper::GetRewindGameState().first;
+             game.Click("RewindButton/Button");
+             return older;
+         },
+         [](GameApplication&, BoardDriver& driver, const std::string& older) {
+             EXPECT_EQ(UserDataHelper::GetGameState(), older);
+             EXPECT_FALSE(UserDataHelper::HasRewindGameState());
+             EXPECT_EQ(UserDataHelper::GetRewindCount(), 0);
+             driver.PlayMatches(0);
+             EXPECT_EQ(Board().CurrentGame()->AsBase64(), older);
+         }},
+        {"the double cups",
+         [](GameApplication& game, BoardDriver&) {
+             game.OpenPopup(Result);
+             game.RunFor(3s);
+             game.Click("Result/DoubleCupsButton");
+             return std::string();
+         },
+         [](GameApplication&, BoardDriver&, const std::string&) {
+             EXPECT_EQ(BadgesDataHelper::GetBadgeIndex(), 3);
+             EXPECT_NEAR(BadgesDataHelper::GetBadgeProgress(), 0, 1e-5);
+         }},
+        {"a cancelled defeat",
+         [](GameApplication& game, BoardDriver&) {
+             game.OpenPopup(CancelDefeat);
+             game.Click("CancelDefeat/RewardedButton");
+             return std::string();
+         },
+         [](GameApplication&, BoardDriver&, const std::string&) {
+             EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), 1);
+         }},
+        {"a match given up without a defeat",
+         [](GameApplication& game, BoardDriver& driver) {
+             driver.PlayMatches(0);
+             game.OpenPopup(NewGame);
+             game.Click("NewGame/RewardedButton");
+             return UserDataHelper::GetGameState();
+         },
+         [](GameApplication&, BoardDriver& driver, const std::string& given) {
+             driver.PlayMatches(0);
+             EXPECT_NE(UserDataHelper::GetGameState(), given) << "the match given up came back";
+             EXPECT_EQ(UserStatisticsHelper::GetTotalLoss(), 2);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        GameApplication game(Seasoned(0, 0, 0), Advertising::Local);
+        game.WaitForView();
+        WaitForRewarded(game);
+        BoardDriver driver(game, {.Seed = 9});
+        const std::string before = test.Ask(game, driver);
+        WatchUntilEarned(game);
+        // Given once: a second launch finds what the first did, and gives nothing more.
+        for (const char* launch : {"the first launch after", "the second launch after"}) {
+            SCOPED_TRACE(launch);
+            KillAndRelaunch(game);
+            test.Check(game, driver, before);
+        }
     }
 }
 

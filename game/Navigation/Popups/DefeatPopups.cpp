@@ -45,20 +45,21 @@ Task<> CancelDefeatPopup::LivingLoop(PopupToken, CancellationToken cancellation)
             continue;
         }
         rewardedButton_->SetInteractable(false);
-        if (!co_await RewardedOffer::Watch(std::string(CancelDefeatKey)))
+        // The defeat goes from the statistics as the reward comes, and the popup shows it once the advertisement has
+        // closed.
+        bool cancelled = false;
+        co_await RewardedOffer::Watch(std::string(CancelDefeatKey), [&cancelled] {
+            UserStatisticsHelper::CancelDefeatPlayerStat(MatchLinks::DefeatLevel());
+            cancelled = true;
+        });
+        if (!cancelled)
             break;
         // Only a close button can end the popup now.
-        co_await CancelDefeat();
+        co_await rewardedViewIn_->PlayThenWhenPausedAsync();
     }
     co_await PlayOut(cancellation);
     MatchLinks::OpenLeaderboardPopupIfDue();
     MatchLinks::StartNextMatch();
-}
-
-Task<> CancelDefeatPopup::CancelDefeat()
-{
-    UserStatisticsHelper::CancelDefeatPlayerStat(MatchLinks::DefeatLevel());
-    co_await rewardedViewIn_->PlayThenWhenPausedAsync();
 }
 
 Task<> NewGamePopup::LivingLoop(PopupToken, CancellationToken cancellation)
@@ -75,14 +76,19 @@ Task<> NewGamePopup::LivingLoop(PopupToken, CancellationToken cancellation)
             continue;
         }
         rewardedButton_->SetInteractable(false);
-        // The match is given up whether or not the advertisement earns its reward; only the reward spares the defeat.
-        cancelDefeat = co_await RewardedOffer::Watch(std::string(CancelNewGameKey));
+        // The match is given up whether or not the advertisement earns its reward; only the reward spares the defeat,
+        // and it gives the match up as it comes, so that a relaunch does not bring the match back.
+        co_await RewardedOffer::Watch(std::string(CancelNewGameKey), [&cancelDefeat] {
+            MatchLinks::CancelGame(true);
+            cancelDefeat = true;
+        });
         break;
     }
     co_await PlayOut(cancellation);
     if (taskIndex == 1)
         co_return;
-    MatchLinks::CancelGame(cancelDefeat);
+    if (!cancelDefeat)
+        MatchLinks::CancelGame(false);
     MatchLinks::StartNextMatch();
 }
 

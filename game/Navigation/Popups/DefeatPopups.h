@@ -28,7 +28,6 @@ public:
 
 private:
     QQmlListProperty<Platform::Button> CloseButtons() { return {this, &closeButtons_}; }
-    Platform::Task<> CancelDefeat();
 
     Playables::PlayableAssetData* rewardedViewIn_ = nullptr;
     QQuickItem* defeatText_ = nullptr;

@@ -166,18 +166,22 @@ Task<> ResultPopup::SeeRewardedToDoubleCups()
     const bool wasEnabled = isEnabled();
     setEnabled(false);
     const ScopeExit enable([this, wasEnabled] { setEnabled(wasEnabled); });
-    if (co_await RewardedOffer::Watch(std::string(DoubleCupsKey))) {
-        co_await DoubleCups();
+    // The stored position holds the first win already, and receives the cups of another as the reward comes: it is
+    // on disk before the advertisement shows the reward as earned, and the gauge tells of it once it has closed.
+    std::optional<LadderMove> doubled;
+    co_await RewardedOffer::Watch(std::string(DoubleCupsKey),
+                                  [&doubled] { doubled = BadgesList::Instance().CommitProgress(true); });
+    if (doubled) {
+        co_await DoubleCups(*doubled);
         co_return;
     }
     buttonState_ = ButtonStates::NewGame;
     co_await newGameButton_->PlayThenWhenPausedAsync();
 }
 
-Task<> ResultPopup::DoubleCups()
+Task<> ResultPopup::DoubleCups(LadderMove doubled)
 {
-    // The stored position holds the first win already, and receives the cups of another.
-    kind_ = SetupBadgeGauge(BadgesList::Instance().CommitProgress(true));
+    kind_ = SetupBadgeGauge(doubled);
     buttonState_ = ButtonStates::RewardedText;
     co_await gaugeProgress_->PlayThenWhenPausedAsync();
     if (kind_ == Kind::Unlock || kind_ == Kind::UnlockLast)

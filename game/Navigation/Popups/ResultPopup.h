@@ -78,7 +78,8 @@ private:
     Platform::Task<> ButtonContinuation(ButtonStates state, Platform::CancellationToken cancellation);
     void OnRewardedButton();
     Platform::Task<> SeeRewardedToDoubleCups();
-    Platform::Task<> DoubleCups();
+    /// Shows the cups of the win added a second time, as `doubled` has stored them.
+    Platform::Task<> DoubleCups(LadderMove doubled);
 
     Playables::PlayableAssetData* viewInBadgesTuto_ = nullptr;
     Playables::PlayableAssetData* viewInWin_ = nullptr;

@@ -20,13 +20,14 @@ void ReportUnavailable(std::string_view placement)
     NavigationManager::Instance()->Open(PopupEntityId::ErrorNoAd);
 }
 
-Task<bool> Watch(std::string placement)
+Task<bool> Watch(std::string placement, std::function<void()> onPaid)
 {
-    const bool rewarded = co_await AdsManager::Instance()->ShowRewardedAdAsync(placement);
-    // The manager may have gone with the advertisement.
-    if (const AdsManager* ads = AdsManager::Instance(); rewarded && ads)
-        AnalyticsManager::Instance().RewardedShown(ads->LastRewardReceivedNetwork(), placement, 1);
-    co_return rewarded;
+    const auto paid = [placement, onPaid = std::move(onPaid)] {
+        if (const AdsManager* ads = AdsManager::Instance())
+            AnalyticsManager::Instance().RewardedShown(ads->LastRewardReceivedNetwork(), placement, 1);
+        onPaid();
+    };
+    co_return co_await AdsManager::Instance()->ShowRewardedAdAsync(placement, {}, paid);
 }
 
 } // namespace Game::RewardedOffer
