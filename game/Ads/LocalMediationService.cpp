@@ -1,5 +1,6 @@
 #include "game/Ads/LocalMediationService.h"
 
+#include "game/UserData/StoredKeys.h"
 #include "platform/core/Application.h"
 #include "platform/core/Log.h"
 #include "platform/core/Waits.h"
@@ -37,7 +38,7 @@ void LocalMediationService::Initialize(const std::vector<std::string>& adUnitIds
         isInitialized_ = true;
         OnSdkInitialized.Raise();
     };
-    if (consentApplies_ && !Prefs().HasKey(ConsentKey))
+    if (consentApplies_ && !Prefs().HasKey(StoredKeys::LocalAdsConsent))
         AskConsent(start);
     else
         scope_.Spawn(Later(start));
@@ -52,9 +53,9 @@ std::optional<ConsentFlowUserGeography> LocalMediationService::ConsentGeography(
 
 std::optional<bool> LocalMediationService::AdditionalConsentStatus(int /*vendorId*/) const
 {
-    if (!Prefs().HasKey(ConsentKey))
+    if (!Prefs().HasKey(StoredKeys::LocalAdsConsent))
         return std::nullopt;
-    return Prefs().GetInt(ConsentKey) == 1;
+    return Prefs().GetInt(StoredKeys::LocalAdsConsent) == 1;
 }
 
 void LocalMediationService::ShowConsentFormForExistingUser(std::function<void(std::optional<std::string>)> done)
@@ -70,7 +71,7 @@ void LocalMediationService::AskConsent(std::function<void()> then)
 {
     LocalAdView* card = ShowCard("AdConsent");
     card->WhenAnswered([then = std::move(then)](bool accepted) {
-        Prefs().SetInt(ConsentKey, accepted ? 1 : 0);
+        Prefs().SetInt(StoredKeys::LocalAdsConsent, accepted ? 1 : 0);
         then();
     });
 }

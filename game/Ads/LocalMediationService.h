@@ -17,8 +17,6 @@ namespace Game {
 /// Its cards lie on the stage above every scene. Its events come on the main thread, a frame after their cause.
 class LocalMediationService final : public Ad::Mediation::IMediationService {
 public:
-    /// The player's answer to the consent form: 1 accepted, 0 refused.
-    static constexpr std::string_view ConsentKey = "LocalAdsConsent";
     static constexpr std::string_view NetworkName = "Pelko";
     static constexpr int TipCount = 12;
 

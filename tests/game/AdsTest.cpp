@@ -6,6 +6,7 @@
 #include "game/Runtime/Rack/BoardLettersBuilder.h"
 #include "game/Runtime/Rack/CellContainer.h"
 #include "game/UserData/BadgesDataHelper.h"
+#include "game/UserData/StoredKeys.h"
 #include "game/UserData/UserDataHelper.h"
 #include "game/UserData/UserStatisticsHelper.h"
 #include "libs/ads/CeilingData.h"
@@ -356,7 +357,7 @@ TEST(AdConsent, IsAskedBeforeAdvertisingStartsWhereTheSettingSaysItApplies)
     EXPECT_FALSE(AdsManager::Instance()->IsRewardedAdAvailable());
     game.Click("AdConsent/RefuseButton");
     WaitForRewarded(game);
-    EXPECT_EQ(game.App().Prefs().GetInt("LocalAdsConsent", -1), 0);
+    EXPECT_EQ(game.App().Prefs().GetInt(StoredKeys::LocalAdsConsent, -1), 0);
     EXPECT_TRUE(AdsManager::Instance()->IsConsentFormApplicable());
 
     // Later launches ask nothing, until the player asks for the form again.
@@ -368,7 +369,7 @@ TEST(AdConsent, IsAskedBeforeAdvertisingStartsWhereTheSettingSaysItApplies)
     game.Expect([&game] { return game.IsShown("AdConsent/AcceptButton"); }, "the consent form again");
     game.Click("AdConsent/AcceptButton");
     game.Expect([&game] { return !game.IsShown("AdConsent"); }, "the form to close");
-    EXPECT_EQ(game.App().Prefs().GetInt("LocalAdsConsent", -1), 1);
+    EXPECT_EQ(game.App().Prefs().GetInt(StoredKeys::LocalAdsConsent, -1), 1);
 }
 
 TEST(UpdateConsentVisibility, ShowsItsItemByWhetherConsentAppliesWhenItIsMade)

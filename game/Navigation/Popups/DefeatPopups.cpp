@@ -1,5 +1,6 @@
 #include "game/Navigation/Popups/DefeatPopups.h"
 
+#include "game/Ads/AdsManager.h"
 #include "game/Navigation/Popups/MatchLinks.h"
 #include "game/Navigation/Popups/RewardedOffer.h"
 #include "game/UserData/UserDataHelper.h"
@@ -41,14 +42,14 @@ Task<> CancelDefeatPopup::LivingLoop(PopupToken, CancellationToken cancellation)
         if (co_await WaitForAnyClick(buttons, cancellation) > 0)
             break;
         if (!RewardedOffer::IsAvailable()) {
-            RewardedOffer::ReportUnavailable(CancelDefeatKey);
+            RewardedOffer::ReportUnavailable(AdPlacement::CancelDefeat);
             continue;
         }
         rewardedButton_->SetInteractable(false);
         // The defeat goes from the statistics as the reward comes, and the popup shows it once the advertisement has
         // closed.
         bool cancelled = false;
-        co_await RewardedOffer::Watch(std::string(CancelDefeatKey), [&cancelled] {
+        co_await RewardedOffer::Watch(std::string(AdPlacement::CancelDefeat), [&cancelled] {
             UserStatisticsHelper::CancelDefeatPlayerStat(MatchLinks::DefeatLevel());
             cancelled = true;
         });
@@ -72,13 +73,13 @@ Task<> NewGamePopup::LivingLoop(PopupToken, CancellationToken cancellation)
         if (taskIndex > 0)
             break;
         if (!RewardedOffer::IsAvailable()) {
-            RewardedOffer::ReportUnavailable(CancelNewGameKey);
+            RewardedOffer::ReportUnavailable(AdPlacement::CancelNewGame);
             continue;
         }
         rewardedButton_->SetInteractable(false);
         // The match is given up whether or not the advertisement earns its reward; only the reward spares the defeat,
         // and it gives the match up as it comes, so that a relaunch does not bring the match back.
-        co_await RewardedOffer::Watch(std::string(CancelNewGameKey), [&cancelDefeat] {
+        co_await RewardedOffer::Watch(std::string(AdPlacement::CancelNewGame), [&cancelDefeat] {
             MatchLinks::CancelGame(true);
             cancelDefeat = true;
         });

@@ -21,8 +21,6 @@ class CancelDefeatPopup : public PopupExposer {
     Q_PROPERTY(QQmlListProperty<Platform::Button> closeButtons READ CloseButtons)
 
 public:
-    static constexpr std::string_view CancelDefeatKey = "CancelDefeat";
-
     void Loaded(PopupEntityId popupEntityId) override;
     Platform::Task<> LivingLoop(PopupToken token, Platform::CancellationToken cancellation) override;
 
@@ -49,8 +47,6 @@ class NewGamePopup : public PopupExposer {
     Q_PROPERTY(QQmlListProperty<Platform::Button> closeButtons READ CloseButtons)
 
 public:
-    static constexpr std::string_view CancelNewGameKey = "CancelNewGame";
-
     Platform::Task<> LivingLoop(PopupToken token, Platform::CancellationToken cancellation) override;
 
 private:

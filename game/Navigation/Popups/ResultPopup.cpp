@@ -1,5 +1,6 @@
 #include "game/Navigation/Popups/ResultPopup.h"
 
+#include "game/Ads/AdsManager.h"
 #include "game/Navigation/Popups/MatchLinks.h"
 #include "game/Navigation/Popups/RewardedOffer.h"
 #include "game/Sounds/SoundManager.h"
@@ -152,7 +153,7 @@ Task<> ResultPopup::CollectBadge()
 void ResultPopup::OnRewardedButton()
 {
     if (!RewardedOffer::IsAvailable()) {
-        RewardedOffer::ReportUnavailable(DoubleCupsKey);
+        RewardedOffer::ReportUnavailable(AdPlacement::DoubleCups);
         return;
     }
     rewardedButton_->SetInteractable(false);
@@ -169,7 +170,7 @@ Task<> ResultPopup::SeeRewardedToDoubleCups()
     // The stored position holds the first win already, and receives the cups of another as the reward comes: it is
     // on disk before the advertisement shows the reward as earned, and the gauge tells of it once it has closed.
     std::optional<LadderMove> doubled;
-    co_await RewardedOffer::Watch(std::string(DoubleCupsKey),
+    co_await RewardedOffer::Watch(std::string(AdPlacement::DoubleCups),
                                   [&doubled] { doubled = BadgesList::Instance().CommitProgress(true); });
     if (doubled) {
         co_await DoubleCups(*doubled);

@@ -49,8 +49,6 @@ public:
     enum class ButtonStates { NewGame = 0, Defeat = 1, Rewarded = 2, RewardedText = 3 };
     Q_ENUM(ButtonStates)
 
-    static constexpr std::string_view DoubleCupsKey = "DoubleCups";
-
     /// The one loaded last, while it is in the scene.
     static ResultPopup* Instance() { return Platform::FindInstance<ResultPopup>(); }
     ResultPopup() { PublishInstance(); }
