@@ -132,7 +132,8 @@ Task<> MoveChoreographer::ManageTutorialBeforeStarsConversionAnimation(bool show
         starLesson_ = isBoardReset ? PopupEntityId::GetStarBeforeVortexAI : PopupEntityId::GetStarAI;
     else
         throw ArgumentOutOfRangeException(Format("playingPlayer {0}", static_cast<int>(playingPlayer)));
-    // The game has already cleared the board that the lesson shows; the board is judged once the vortex has too.
+    // Before a vortex, over the board as the move left it, which the game has already cleared: the board is judged
+    // once the vortex has cleared it too.
     if (isBoardReset)
         co_await OpenStarLesson(token);
 }

@@ -7,7 +7,8 @@ namespace Game::Runtime {
 
 /// How a resolved move plays on the board: the computer's letters flying in, both counters, the letters lighting up
 /// one after another, the stars flying to the counter, the celebration of a big steal, the turn passing with the rack
-/// refilling in the new colour, the vortex, and the star and vortex tutorials once the board is at rest. Also the
+/// refilling in the new colour, the vortex, and the star and vortex tutorials: each opens once the board is at rest,
+/// but for the star tutorial of a move that reaches a vortex, which opens before the vortex that it tells of. Also the
 /// rack's own animations.
 ///
 /// The game has been replaced before a sequence starts: these change views only, except the shuffle and the
