@@ -373,8 +373,17 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
     co_await choreographer_->FakeDragLetterOnBoard(pendingLetters, false);
     const MoveChoreographer::PlayResult played = co_await choreographer_->ManagePlayPendingLettersAnimation(
         previousPlayer, previousAi, starsCount, isBoardReset, pendingLetters, changedLetters, PlayerIndex::Two);
-    choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
-                                                                 PlayerIndex::Two);
+    co_await choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
+                                                                          block.Token(), PlayerIndex::Two);
+    // The lesson of stolen letters shows them: a vortex is about to clear them, so it opens now, as the star lesson
+    // before a vortex does. Its step is counted with the turn's other lessons.
+    const bool isStolenLettersStepDue =
+        UserDataHelper::IsOneLetterOnePointTutorialDone() && !UserDataHelper::IsStolenLettersTutorialDone();
+    const bool isRobbedBeforeVortex = isBoardReset && !isVictory && played.HadStolenLetter && isStolenLettersStepDue;
+    if (isRobbedBeforeVortex) {
+        ActionManager::Instance().RaiseAction(ActionIdEnum::OpenStolenLetter);
+        co_await WaitForNoPopin();
+    }
     co_await choreographer_->ManageVortexAnimationOnPlay(isVictory, isBoardReset, pendingLetters, playerScoreAnimator_,
                                                          block.Token());
 
@@ -387,11 +396,13 @@ Task<> GameboardController::PlayAITurn(bool isFirstTurn, GameVisualInformation b
         co_return;
     }
     if (UserDataHelper::IsOneLetterOnePointTutorialDone() && !UserDataHelper::IsStolenLettersTutorialDone()) {
-        if (played.HadStolenLetter) {
+        if (played.HadStolenLetter && !isBoardReset) {
             ActionManager::Instance().RaiseAction(ActionIdEnum::OpenStolenLetter);
             co_await WaitForNoPopin();
         }
-        TutorialStepCompleted(TutorialStepEnum::StolenLetters);
+        // Letters taken and then cleared by the vortex before their lesson could open leave it to the next steal.
+        if (!played.HadStolenLetter || !isBoardReset || isRobbedBeforeVortex)
+            TutorialStepCompleted(TutorialStepEnum::StolenLetters);
     }
     if (UserDataHelper::IsStolenLettersTutorialDone() && !UserDataHelper::IsSuggestWordTutorialDone())
         Navigation().Open(PopupEntityId::SuggestWordTutorial);

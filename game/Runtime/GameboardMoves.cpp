@@ -147,8 +147,8 @@ Task<> GameboardController::PlayPendingLetters(std::vector<PendingLetter> pendin
     const bool showStarTutorial = starsCount >= 1 && !UserDataHelper::IsStarTutorialDone();
     const MoveChoreographer::PlayResult played = co_await choreographer_->ManagePlayPendingLettersAnimation(
         previousPlayer, previousAi, starsCount, isBoardReset, pendingLetters, changedLetters, PlayerIndex::One);
-    choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played,
-                                                                 PlayerIndex::One);
+    co_await choreographer_->ManageTutorialBeforeStarsConversionAnimation(showStarTutorial, isBoardReset, played, token,
+                                                                          PlayerIndex::One);
     co_await choreographer_->ManageVortexAnimationOnPlay(isVictory, isBoardReset, pendingLetters, aiScoreAnimator_,
                                                          token);
 

@@ -116,21 +116,26 @@ Task<> MoveChoreographer::AnimatePlayPendingLetters(bool isPlayer,
         co_await WhenAll(std::move(stars));
 }
 
-void MoveChoreographer::ManageTutorialBeforeStarsConversionAnimation(bool showStarTutorial, bool isBoardReset,
-                                                                     PlayResult releases, PlayerIndex playingPlayer)
+Task<> MoveChoreographer::ManageTutorialBeforeStarsConversionAnimation(bool showStarTutorial, bool isBoardReset,
+                                                                       PlayResult releases, OperationToken token,
+                                                                       PlayerIndex playingPlayer)
 {
     if (releases.LaunchAiStarConversion)
         releases.LaunchAiStarConversion();
     if (releases.LaunchPlayerStarConversion)
         releases.LaunchPlayerStarConversion();
     if (!showStarTutorial)
-        return;
+        co_return;
     if (playingPlayer == PlayerIndex::One)
         starLesson_ = isBoardReset ? PopupEntityId::GetStarBeforeVortexPlayer : PopupEntityId::GetStarPlayer;
     else if (playingPlayer == PlayerIndex::Two)
         starLesson_ = isBoardReset ? PopupEntityId::GetStarBeforeVortexAI : PopupEntityId::GetStarAI;
     else
         throw ArgumentOutOfRangeException(Format("playingPlayer {0}", static_cast<int>(playingPlayer)));
+    // Before a vortex, over the board as the move left it, which the game has already cleared: the board is judged
+    // once the vortex has cleared it too.
+    if (isBoardReset)
+        co_await OpenStarLesson(token);
 }
 
 Task<> MoveChoreographer::OpenStarLesson(OperationToken token)
@@ -146,12 +151,8 @@ Task<> MoveChoreographer::ManageVortexAnimationOnPlay(bool isVictory, bool isBoa
                                                       std::vector<PendingLetter> pendingLetters,
                                                       ScoreAnimator* otherPlayerScoreAnimator, OperationToken token)
 {
-    if (isBoardReset) {
-        // This lesson tells of the vortex to come: it opens before it, over the board as the move left it, which the
-        // game has already cleared. The board is judged once the vortex has cleared it too.
-        co_await OpenStarLesson(token);
+    if (isBoardReset)
         co_await Delay(Seconds(c_.delayBeforeVortex_));
-    }
     Task<> rack = Done();
     if (!isVictory) {
         c_.feedback_->SwitchPlayer();

@@ -7,7 +7,8 @@ namespace Game::Runtime {
 
 /// How a resolved move plays on the board: the computer's letters flying in, both counters, the letters lighting up
 /// one after another, the stars flying to the counter, the celebration of a big steal, the turn passing with the rack
-/// refilling in the new colour, the vortex, and the star and vortex tutorials once the board is at rest. Also the
+/// refilling in the new colour, the vortex, and the star and vortex tutorials: each opens once the board is at rest,
+/// but for the star tutorial of a move that reaches a vortex, which opens before the vortex that it tells of. Also the
 /// rack's own animations.
 ///
 /// The game has been replaced before a sequence starts: these change views only, except the shuffle and the
@@ -31,13 +32,15 @@ public:
                                                                  int pendingLettersStarsCount, bool isBoardReset,
                                                                  std::vector<PendingLetter> pendingLetters,
                                                                  Letters changedLetters, PlayerIndex playingPlayer);
-    /// Lets both counters convert their stars, and with `showStarTutorial` owes the move's star lesson. That opens
-    /// in `ManageVortexAnimationOnPlay`, once the board has come to rest and has been judged: over a board drawn apart
-    /// from the game, a lesson would hold the wrong picture for as long as it is read.
-    void ManageTutorialBeforeStarsConversionAnimation(bool showStarTutorial, bool isBoardReset, PlayResult releases,
-                                                      PlayerIndex playingPlayer);
+    /// Lets both counters convert their stars, and with `showStarTutorial` the move's star lesson opens. Before a
+    /// vortex, which it tells of, it opens now, over the board as the move left it. Without one it is owed to
+    /// `ManageVortexAnimationOnPlay`, which opens it once the board has come to rest and has been judged: over a board
+    /// drawn apart from the game, a lesson would hold the wrong picture for as long as it is read.
+    Platform::Task<> ManageTutorialBeforeStarsConversionAnimation(bool showStarTutorial, bool isBoardReset,
+                                                                  PlayResult releases, OperationToken token,
+                                                                  PlayerIndex playingPlayer);
     /// The turn passes, the rack refills and a board reset whirls away; once the board is at rest and has been
-    /// judged, the lessons that the move owes open, the star lesson before the vortex lesson.
+    /// judged, the star lesson that the move owes opens, or after a vortex the vortex lesson.
     Platform::Task<> ManageVortexAnimationOnPlay(bool isVictory, bool isBoardReset,
                                                  std::vector<PendingLetter> pendingLetters,
                                                  ScoreAnimator* otherPlayerScoreAnimator, OperationToken token);
@@ -69,7 +72,7 @@ private:
     Platform::Task<> OpenStarLesson(OperationToken token);
 
     GameboardController& c_;
-    /// The star lesson that the move being played owes, or `None`.
+    /// The star lesson that the move being played owes until the board is at rest, or `None`.
     PopupEntityId starLesson_ = PopupEntityId::None;
 };
 

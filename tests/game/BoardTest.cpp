@@ -1091,6 +1091,72 @@ TEST(Board, TheStarLessonOpensOnceTheBoardDrawsTheGame)
     EXPECT_FALSE(drawn.has_value()) << drawn.value_or("");
 }
 
+// The lesson of stolen letters opens while the letters that the computer has just taken lie on the board in its colour,
+// so before a vortex clears them, and not after the move that wins the match. The computer lays C before the player's
+// A and T to make CAT on the top row: one cell in from the corner, or on the corner's vortex, with or without the
+// points to win. The player has seen every lesson before that one.
+TEST(Board, TheLessonOfStolenLettersOpensOverTheTakenLetters)
+{
+    namespace Impl = Pelko::Impl::Engine;
+    struct Case {
+        const char* Name;
+        int Column;
+        int ComputerPoints;
+    };
+    for (const auto [name, column, computerPoints] :
+         {Case{"no vortex", 1, 3}, Case{"a vortex", 0, 3}, Case{"a winning vortex", 0, 22}}) {
+        SCOPED_TRACE(name);
+        const bool wins = computerPoints + 3 >= 25;
+        const auto move = std::make_shared<std::vector<PendingLetter>>();
+        GameApplication game(
+            ScriptedEngine::Around({.Locale = "en", .Prepare = GameApplication::PastTheTutorials}, move));
+        game.WaitForView();
+        BoardDriver(game, {}).PlayMatches(0);
+        Impl::GameState state = Impl::GameStateReader::ReadFromBase64(UserDataHelper::GetGameState());
+        const Impl::Charset& charset = state.GameConfig.Charset();
+        state.Board = {};
+        state.LastPlayedMove.reset();
+        state.CurrentPlayerIndex = PlayerIndex::Two;
+        state.Scores.One = {5, 0};
+        state.Scores.Two = {static_cast<std::uint8_t>(computerPoints), 0};
+        state.Board[Impl::Position::At(column + 1, 0)] = Impl::Cell(Impl::CellOwner::PlayerOne, charset.ToLetter('A'));
+        state.Board[Impl::Position::At(column + 2, 0)] = Impl::Cell(Impl::CellOwner::PlayerOne, charset.ToLetter('T'));
+        state.Rack.at(0) = charset.ToRichLetter('C');
+        game.App().Prefs().SetString("GameState", Impl::GameStateWriter::WriteAsBase64(state));
+        game.App().Prefs().SetInt("TutorialStep", static_cast<int>(TutorialStepEnum::StolenLetters));
+        game.App().Prefs().Save();
+        *move = {PendingLetter(static_cast<std::uint8_t>(column), 0, 0)};
+        game.Relaunch(Exit::Killed);
+        game.WaitForView();
+
+        const auto& board = game.Get<Runtime::Rack::BoardLettersBuilder>("Board");
+        const auto isTheComputers = [&](int x) {
+            const Runtime::Rack::LetterObject* letter = board.GetCell(x, 0)->Letter();
+            return letter && !letter->IsPlayer();
+        };
+        const auto lesson = [&] { return game.FindItem("PopinStolenLetter") != nullptr; };
+        game.Expect(
+            [&] {
+                return lesson() || game.FrontPopup() == PopupEntityId::Result ||
+                       game.FrontPopup() == PopupEntityId::SuggestWordTutorial || BoardDriver::IsAtRest(game);
+            },
+            "the lesson or the end of the computer's turn");
+        ASSERT_TRUE(move->empty()) << "the computer has laid C";
+        if (wins) {
+            EXPECT_FALSE(lesson()) << "the lesson opened after the winning move";
+            EXPECT_EQ(game.FrontPopup(), PopupEntityId::Result);
+            EXPECT_EQ(UserDataHelper::GetTutorialStep(), static_cast<int>(TutorialStepEnum::StolenLetters));
+            continue;
+        }
+        ASSERT_TRUE(lesson()) << "the lesson did not open";
+        for (int x = column; x < column + 3; ++x)
+            EXPECT_TRUE(isTheComputers(x)) << "no letter of the computer at (" << x << ", 0) under the lesson";
+        game.WaitForPopup(PopupEntityId::SuggestWordTutorial);
+        EXPECT_EQ(UserDataHelper::GetTutorialStep(), static_cast<int>(TutorialStepEnum::SuggestWord));
+        EXPECT_EQ(board.GetCell(column, 0)->Letter() == nullptr, column == 0) << "the vortex clears the board";
+    }
+}
+
 // The player's rack is dealt while the computer's turn still holds the board: it takes no drag then, and looks so
 // until it takes one.
 TEST(Board, TheRackLooksBlockedWhileItTakesNoDrag)

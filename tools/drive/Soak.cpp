@@ -54,12 +54,16 @@ public:
     }
 
     std::size_t Frames() const { return frames_; }
+    std::size_t RequestsSent() const { return requestsSent_ + Web.Requests.size(); }
 
 protected:
     void RunFrame() override
     {
         const auto start = std::chrono::steady_clock::now();
         GameApplication::RunFrame();
+        // The soak counts the requests and reads none, so that a long one holds no more than a short one.
+        requestsSent_ += Web.Requests.size();
+        Web.Requests.clear();
         const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const auto bin = static_cast<std::size_t>(took * BinsPerMillisecond);
         ++bins_[std::min(bin, bins_.size() - 1)];
@@ -73,6 +77,7 @@ private:
     std::vector<std::uint32_t> bins_ = std::vector<std::uint32_t>(100 * 1000 + 1);
     double longest_ = 0;
     std::size_t frames_ = 0;
+    std::size_t requestsSent_ = 0;
 };
 
 } // namespace
@@ -96,7 +101,8 @@ int RunSoak(const std::vector<std::string>& arguments)
                     .Locale = language,
                     .Prepare =
                         [&](Testing::TestApplication& app) {
-                            server.emplace(services.emplace(app.Clock));
+                            // Nor does it read what the services were asked.
+                            server.emplace(services.emplace(app.Clock, StandIn::Options{.History = 0}));
                             Testing::UseLoopbackNetwork(app.Web);
                             app.Settings.Overlay(server->SettingsJson());
                         }},
@@ -125,7 +131,7 @@ int RunSoak(const std::vector<std::string>& arguments)
         "seed {0} ({1}): {2} matches ({3} won, {4} lost) in {5} steps, {6} passes, {7} suggestions, {8} "
         "gauges, {9} rewinds, {10} requests, game {11}\n",
         seed, language, matches, wins, losses, driver.Steps(), helps.Passes, helps.Suggestions, helps.Gauges,
-        helps.Rewinds, game.Web.Requests.size(), std::hash<std::string>{}(Game::UserDataHelper::GetGameState()));
+        helps.Rewinds, game.RequestsSent(), std::hash<std::string>{}(Game::UserDataHelper::GetGameState()));
     std::cout << Format("preferences saved {0} times\n", game.Files.RenamesTo("preferences.json") - savesBefore);
     std::cout << Format("main thread a frame, over {0} frames: median {1:F3} ms, p99 {2:F3} ms, max {3:F3} ms\n",
                         game.Frames(), game.Percentile(0.5), game.Percentile(0.99), game.Percentile(1.0));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -26,6 +27,9 @@ struct Options {
     int TopRivalScore = 12;
 
     std::string Version = "2.0.0";
+
+    /// How many of the latest requests, and of the latest uploads, are remembered.
+    std::size_t History = 10000;
 };
 
 } // namespace StandIn

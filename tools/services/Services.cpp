@@ -31,9 +31,11 @@ ReceivedRequest Receive(const Platform::WebRequest& request)
             .Body = request.Body};
 }
 
-void Remember(std::deque<ReceivedRequest>& history, const ReceivedRequest& request)
+void Remember(std::deque<ReceivedRequest>& history, std::size_t length, const ReceivedRequest& request)
 {
-    if (history.size() == Services::HistoryLength)
+    if (length == 0)
+        return;
+    if (history.size() >= length)
         history.pop_front();
     history.push_back(request);
 }
@@ -139,7 +141,7 @@ WebResponse Services::Handle(const Platform::WebRequest& request, const std::sto
 {
     const ReceivedRequest received = Receive(request);
     std::unique_lock lock(mutex_);
-    Remember(requests_, received);
+    Remember(requests_, world_->Settings.History, received);
 
     if (const auto fault = TakeFault(received.Path)) {
         if (fault == Fault::Stall && stop.stop_possible())
@@ -150,7 +152,7 @@ WebResponse Services::Handle(const Platform::WebRequest& request, const std::sto
         return Answer(405);
     if (received.Path != AnalyticsPath)
         return world_->Serve(received);
-    Remember(uploads_, received);
+    Remember(uploads_, world_->Settings.History, received);
     return Answer(200);
 }
 

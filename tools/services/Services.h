@@ -44,8 +44,6 @@ struct ReceivedRequest {
 class Services {
 public:
     static constexpr std::string_view AnalyticsPath = "/v1/event";
-    /// How many of the latest requests, and of the latest uploads, are remembered.
-    static constexpr std::size_t HistoryLength = 10000;
     static constexpr int UntilHealed = -1;
 
     /// All its times come from `clock`, which outlives it.
@@ -60,7 +58,8 @@ public:
     void Break(std::string pathPrefix, Fault fault, int count = UntilHealed);
     void Heal();
 
-    /// The requests whose path begins with `pathPrefix`, spoiled ones included, oldest first.
+    /// The requests whose path begins with `pathPrefix`, spoiled ones included, oldest first; the latest
+    /// `Options::History` of them.
     std::vector<ReceivedRequest> Requests(std::string_view pathPrefix = "/") const;
     /// What the analytics intake accepted, oldest first.
     std::vector<ReceivedRequest> Uploads() const;
