@@ -114,6 +114,8 @@ Task<> RewardedHelps::BringBackLettersAndSuggestWord()
 Task<> RewardedHelps::ShowSuggestedWordRewarded()
 {
     const Turn bought = CurrentTurn();
+    // However this ends, a word still owed then no longer holds the play button: it is stored with its match.
+    const ScopeExit settled([this] { isWordOwed_ = false; });
     {
         const FlagGuard busy(c_.canCreateNewGame_, false);
         co_await ShowRewardedAd(GameboardController::SuggestRewardedKey, [this, bought] {
