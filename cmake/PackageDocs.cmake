@@ -1,14 +1,16 @@
-# cmake -P: writes the package's changelog, metainfo and manual page into OUT, each only when it changes, and the
-# date of the release in seconds, with which cpack dates the package's files. They are dated by the last commit, so
-# that a rebuild of the same sources makes the same package; outside a git checkout by SOURCE_DATE_EPOCH, and failing
-# that by the time of the build.
+# cmake -P: writes the package's changelog, metainfo and manual page into OUT, each only when it changes, the date of
+# the release in seconds, with which cpack dates the package's files, and the commit that dates them. They are dated
+# by the last commit, so that a rebuild of the same sources makes the same package; outside a git checkout by
+# SOURCE_DATE_EPOCH, and failing that by the time of the build.
 #   -DSOURCE= -DOUT= -DVERSION= -DMAINTAINER= -DGIT= -DHELP2MAN= -DPROGRAM=
 set(epoch "")
+set(commit "")
 if(GIT)
-    execute_process(COMMAND ${GIT} -C ${SOURCE} log -1 --format=%ct
-        OUTPUT_VARIABLE epoch OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
-    if(failed)
-        set(epoch "")
+    execute_process(COMMAND ${GIT} -C ${SOURCE} log -1 --format=%H%n%ct
+        OUTPUT_VARIABLE last OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed ERROR_QUIET)
+    if(NOT failed AND last MATCHES "^([0-9a-f]+)\n([0-9]+)$")
+        set(commit ${CMAKE_MATCH_1})
+        set(epoch ${CMAKE_MATCH_2})
     endif()
 endif()
 if(epoch STREQUAL "" AND DEFINED ENV{SOURCE_DATE_EPOCH})
@@ -26,6 +28,7 @@ set(PELKO_MAINTAINER ${MAINTAINER})
 
 set(work ${OUT}/.new)
 file(WRITE ${work}/source-date-epoch ${epoch})
+file(WRITE ${work}/source-commit "${commit}")
 configure_file(${SOURCE}/assets/package/changelog.in ${work}/changelog @ONLY)
 configure_file(${SOURCE}/assets/package/org.pelko.pelko.metainfo.xml.in ${work}/org.pelko.pelko.metainfo.xml @ONLY)
 execute_process(
@@ -35,6 +38,6 @@ execute_process(
 foreach(name changelog pelko.6)
     execute_process(COMMAND gzip -9n -c ${work}/${name} OUTPUT_FILE ${work}/${name}.gz COMMAND_ERROR_IS_FATAL ANY)
 endforeach()
-foreach(name changelog.gz pelko.6.gz org.pelko.pelko.metainfo.xml source-date-epoch)
+foreach(name changelog.gz pelko.6.gz org.pelko.pelko.metainfo.xml source-date-epoch source-commit)
     file(COPY_FILE ${work}/${name} ${OUT}/${name} ONLY_IF_DIFFERENT)
 endforeach()

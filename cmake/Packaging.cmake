@@ -27,7 +27,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/assets/art/pelko.svg DESTINATION ${CMAKE_INS
 # are dated by the last commit. Made at every build, they are rewritten only when they change.
 set(package_dir ${CMAKE_BINARY_DIR}/package)
 set(package_docs ${package_dir}/changelog.gz ${package_dir}/pelko.6.gz ${package_dir}/org.pelko.pelko.metainfo.xml
-    ${package_dir}/source-date-epoch)
+    ${package_dir}/source-date-epoch ${package_dir}/source-commit)
 find_program(HELP2MAN help2man REQUIRED)
 find_program(GIT git)
 add_custom_target(pelko_package_docs ALL

@@ -2,8 +2,8 @@
 # The Debian package of the build, as `cpack -G DEB` makes it, installs as a distribution's own game: lintian finds no
 # error and no warning in it but for the tags given, and no missing hardening among all it reports; the manual page
 # says what the game is, documents every option of the program's help and names its files; the metainfo passes
-# appstreamcli; the changelog is dated by the last commit; and the copyright file carries the game's licence and the
-# notices of all that the game is made from.
+# appstreamcli; the changelog is dated by the commit that was the last when the build was made; and the copyright file
+# carries the game's licence and the notices of all that the game is made from.
 #   package.sh BUILD [TAG...]
 set -euo pipefail
 build=$1
@@ -62,8 +62,9 @@ grep -qF "<id>$(basename "$metainfo" .metainfo.xml)</id>" "$metainfo" || fail "t
 desktop=$(sed -n 's|.*<launchable type="desktop-id">\(.*\)</launchable>.*|\1|p' "$metainfo")
 [[ -f $usr/share/applications/$desktop ]] || fail "the metainfo launches '$desktop', which the package lacks"
 
-# Dated by the last commit, a rebuild of the same commit makes the same changelog and metainfo.
-if committed=$(git -C "$root" log -1 --format=%cD 2>/dev/null); then
+# Dated by the last commit when it was built, a rebuild of the same commit makes the same changelog and metainfo.
+commit=$(cat "$build/package/source-commit")
+if [[ -n $commit ]] && committed=$(git -C "$root" log -1 --format=%cD "$commit" 2>/dev/null); then
     dated=$(zcat "$usr/share/doc/pelko/changelog.gz" | sed -n 's/^ -- .*>  //p')
     [[ $(date -d "$dated" +%s) == $(date -d "$committed" +%s) ]] ||
         fail "the changelog is dated '$dated', the last commit '$committed'"
