@@ -37,12 +37,15 @@ computer_played() { click 243 637; sleep 0.5; [[ $(value GameState) != "$first" 
 until_true 30 computer_played
 
 # The bulb lays a suggested word, and the play button plays it: the stock of suggestions is saved with the move. The
-# bulb takes taps once the computer's word and the popin that follows have gone, and a tap may only close the popin
-# that explains the points: it is tapped until a word is owed, which is kept with the match from the tap on, and then
-# left alone while the word is sought and laid. Until the word has landed, the board takes no tap.
+# bulb takes taps once the computer's word and what follows it have gone: the popin that explains the points, which a
+# tap may close, and, when the computer's word covered a star, the lesson of stars, which waits for its button where
+# the welcome popup had its own (with no popup there, that point lies below the board, where a tap meets nothing).
+# Both are tapped until a word is owed, which is kept with the match from the tap on, and then left alone while the
+# word is sought and laid. Until the word has landed, the board takes no tap.
 owed() { [[ -n $(value SuggestedWord) ]]; }
 laid() { [[ $(value SuggestedWord) =~ ^([0-9]{3})+: ]]; }
 suggest() {
+    owed || { click 243 637; sleep 0.5; }
     owed || click 41 781
     sleep 2
     laid
