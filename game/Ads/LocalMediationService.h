@@ -14,7 +14,8 @@ namespace Game {
 /// after a five-second countdown, and may be left before without its reward. Where the setting says that consent
 /// applies, it asks for it once, before it starts. It reports no revenue.
 ///
-/// Its cards lie on the stage above every scene. Its events come on the main thread, a frame after their cause.
+/// Its cards lie on the stage above every scene. Its events come on the main thread: a rewarded card's reward in the
+/// frame in which the card turns to paid, a card's close as it is answered, and the others a frame after their cause.
 class LocalMediationService final : public Ad::Mediation::IMediationService {
 public:
     static constexpr std::string_view NetworkName = "Pelko";
